@@ -1,0 +1,232 @@
+#include "Game.h"
+
+#include "LevelTable.h"
+#include "Texts.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+
+namespace guizzoli {
+
+namespace {
+
+constexpr std::array allCircles{Circle::Cerchio, Circle::Shape1, Circle::Shape2};
+constexpr int winningHits = 21;
+
+struct ColorBand {
+    std::int32_t from; ///< inclusive
+    std::int32_t upTo; ///< exclusive
+    TColor color;
+};
+
+// The countdown leaves 20 alone: only a fresh game shows it, in lime.
+constexpr std::array tempoBands{
+    ColorBand{14, 20, clLime},
+    ColorBand{7, 14, clYellow},
+    ColorBand{std::numeric_limits<std::int32_t>::min(), 7, clRed},
+};
+
+constexpr std::array centriBands{
+    ColorBand{winningHits, std::numeric_limits<std::int32_t>::max(), clLime},
+    ColorBand{20, winningHits, clYellow},
+    ColorBand{std::numeric_limits<std::int32_t>::min(), 20, clRed},
+};
+
+/// A verdict for a game that was not won; an empty sound file means the standard beep.
+struct VerdictBand {
+    std::int32_t from;
+    std::int32_t upTo;
+    std::string_view soundFile;
+    std::string_view text;
+};
+
+constexpr std::array lostGameVerdicts{
+    VerdictBand{20, winningHits, {}, texts::justMadeIt},
+    VerdictBand{std::numeric_limits<std::int32_t>::min(), 6, {}, texts::coffee},
+    VerdictBand{6, 20, texts::chordWav, texts::faster},
+};
+
+template <typename Band, std::size_t N>
+const Band* bandOf(const std::array<Band, N>& bands, std::int32_t value) {
+    for (const Band& band : bands) {
+        if (value >= band.from && value < band.upTo) {
+            return &band;
+        }
+    }
+    return nullptr;
+}
+
+const LevelRow* selectedLevel(const Board& board) {
+    for (const LevelRow& row : levelTable) {
+        if (board.checked(row.selector)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::int32_t Game::value(Counter counter) const {
+    const std::string text = board_.text(counter);
+    std::int32_t result = 0;
+    std::from_chars(text.data(), text.data() + text.size(), result);
+    return result;
+}
+
+void Game::setValue(Counter counter, std::int32_t value) {
+    board_.setText(counter, std::to_string(value));
+}
+
+void Game::setLevelsEnabled(bool enabled) {
+    for (const LevelRow& row : levelTable) {
+        board_.setEnabled(row.selector, enabled);
+    }
+}
+
+void Game::notify(std::string_view soundFile, std::string_view text) {
+    if (soundFile.empty()) {
+        board_.beep();
+    } else {
+        board_.playSound(soundFile);
+    }
+    board_.showMessage(text);
+}
+
+void Game::FormCreate() {
+    unit1_.RecordCentri = 0;
+    unit1_.RecordPunteggio = 0;
+    Fine();
+}
+
+void Game::IniziaClick() {
+    board_.setAreaCaption({});
+    board_.setEnabled(Button::Inizia, false);
+    board_.setEnabled(Button::Stop, true);
+    setLevelsEnabled(false);
+    if (const LevelRow* level = selectedLevel(board_)) {
+        unit1_.CerchiAttivi = level->cerchiAttivi;
+        unit1_.MovimentoAttivo = level->movimentoAttivo;
+        board_.setTimerInterval(level->intervalMs);
+    }
+    IniziaGioco();
+}
+
+void Game::IniziaGioco() {
+    board_.randomize();
+    board_.setFontColor(Counter::Tempo, clLime);
+    board_.setText(Counter::Tempo, "20");
+    board_.setTimerEnabled(true);
+    board_.setFontColor(Counter::Centri, clRed);
+    board_.setText(Counter::Centri, "0");
+    board_.setText(Counter::Punteggio, "0");
+    setValue(Counter::Tentativi, value(Counter::Tentativi) + 1);
+    SpostaCerchio();
+    board_.setVisible(Circle::Cerchio, true);
+    // The decoys start where they last stood: moves made while they were hidden count.
+    if (unit1_.CerchiAttivi) {
+        board_.setVisible(Circle::Shape1, true);
+        board_.setVisible(Circle::Shape2, true);
+    }
+}
+
+void Game::Fine() {
+    for (Circle circle : allCircles) {
+        board_.setVisible(circle, false);
+    }
+    board_.setTimerEnabled(false);
+    // "0" attempts means no game has been played yet, so there is nothing to judge.
+    if (board_.text(Counter::Tentativi) != "0") {
+        Bravura();
+    }
+    board_.setEnabled(Button::Inizia, true);
+    board_.setEnabled(Button::Stop, false);
+    setLevelsEnabled(true);
+    board_.setFontColor(Counter::Tempo, clBlue);
+    board_.setAreaCaption(texts::invitation);
+}
+
+void Game::StopClick() { Fine(); }
+
+void Game::Bravura() {
+    const std::int32_t hits = value(Counter::Centri);
+    const std::int32_t score = value(Counter::Punteggio);
+    if (hits >= winningHits) {
+        notify(texts::tadaWav, texts::bravo);
+        if (hits > unit1_.RecordCentri) {
+            notify(texts::tadaWav, std::string(texts::hitsRecordPrefix) +
+                                       board_.text(Counter::Centri) +
+                                       std::string(texts::hitsRecordSuffix));
+            unit1_.RecordCentri = hits;
+        }
+        if (score > unit1_.RecordPunteggio) {
+            notify(texts::tadaWav, std::string(texts::scoreRecordPrefix) +
+                                       board_.text(Counter::Punteggio) +
+                                       std::string(texts::scoreRecordSuffix));
+            unit1_.RecordPunteggio = score;
+        }
+    } else if (const VerdictBand* verdict = bandOf(lostGameVerdicts, hits)) {
+        notify(verdict->soundFile, verdict->text);
+    }
+}
+
+void Game::Timer1Timer() {
+    if (board_.text(Counter::Tempo) == "0") {
+        Fine();
+    } else {
+        const std::int32_t left = value(Counter::Tempo) - 1;
+        setValue(Counter::Tempo, left);
+        if (const ColorBand* band = bandOf(tempoBands, left)) {
+            board_.setFontColor(Counter::Tempo, band->color);
+        }
+    }
+    // Runs also in the tick that ended the game: the hidden circles still move then.
+    if (unit1_.MovimentoAttivo) {
+        ++unit1_.ContaTick;
+        if (unit1_.ContaTick == 2) {
+            SpostaCerchio();
+            SpostaCerchi(); // hidden decoys move too
+            unit1_.ContaTick = 0;
+        }
+    }
+}
+
+void Game::moveToRandomPlace(Circle circle) {
+    board_.setTop(circle, board_.random(board_.areaHeight() - board_.height(circle)));
+    board_.setLeft(circle, board_.random(board_.areaWidth() - board_.width(circle)));
+}
+
+void Game::SpostaCerchio() { moveToRandomPlace(Circle::Cerchio); }
+
+void Game::SpostaCerchi() {
+    moveToRandomPlace(Circle::Shape1);
+    moveToRandomPlace(Circle::Shape2);
+}
+
+void Game::CerchioMouseDown(MouseButton button) {
+    if (button != MouseButton::Left) {
+        notify({}, texts::leftButton);
+    } else {
+        const std::int32_t hits = value(Counter::Centri) + 1;
+        setValue(Counter::Centri, hits);
+        board_.setFontColor(Counter::Centri, bandOf(centriBands, hits)->color);
+        CalcolaPunteggio();
+        SpostaCerchio();
+        if (unit1_.CerchiAttivi) {
+            SpostaCerchi();
+        }
+    }
+    // After a wrong button this happens only once the box is closed: ticks behind it still count.
+    unit1_.ContaTick = 0;
+}
+
+void Game::ShapeMouseDown() { notify({}, texts::lighterCircle); }
+
+void Game::CalcolaPunteggio() {
+    if (const LevelRow* level = selectedLevel(board_)) {
+        setValue(Counter::Punteggio, value(Counter::Centri) * level->pointsPerHit);
+    }
+}
+
+} // namespace guizzoli
