@@ -147,7 +147,9 @@ void Game::Fine() {
     board_.setAreaCaption(texts::invitation);
 }
 
-void Game::StopClick() { Fine(); }
+void Game::StopClick() {
+    Fine();
+}
 
 void Game::Bravura() {
     const std::int32_t hits = value(Counter::Centri);
@@ -197,7 +199,9 @@ void Game::moveToRandomPlace(Circle circle) {
     board_.setLeft(circle, board_.random(board_.areaWidth() - board_.width(circle)));
 }
 
-void Game::SpostaCerchio() { moveToRandomPlace(Circle::Cerchio); }
+void Game::SpostaCerchio() {
+    moveToRandomPlace(Circle::Cerchio);
+}
 
 void Game::SpostaCerchi() {
     moveToRandomPlace(Circle::Shape1);
@@ -221,7 +225,9 @@ void Game::CerchioMouseDown(MouseButton button) {
     unit1_.ContaTick = 0;
 }
 
-void Game::ShapeMouseDown() { notify({}, texts::lighterCircle); }
+void Game::ShapeMouseDown() {
+    notify({}, texts::lighterCircle);
+}
 
 void Game::CalcolaPunteggio() {
     if (const LevelRow* level = selectedLevel(board_)) {
