@@ -1,0 +1,79 @@
+#include "GameFixture.h"
+
+namespace guizzoli::testing {
+namespace {
+
+using Countdown = GameTest;
+
+TColor expectedBand(int tempo) {
+    if (tempo >= 14) {
+        return clLime;
+    }
+    return tempo >= 7 ? clYellow : clRed;
+}
+
+// Ticks 1 to 20 count 19 down to 0 through the colour bands; the 21st ends the game once.
+TEST_F(Countdown, lastsTwentyOneTicksThroughTheColourBands) {
+    startGame(Level::Facile);
+    for (int tick = 1; tick <= 20; ++tick) {
+        board.tick();
+        const int tempo = 20 - tick;
+        ASSERT_EQ(board.text(Counter::Tempo), std::to_string(tempo)) << "tick " << tick;
+        ASSERT_EQ(board.fontColor(Counter::Tempo), expectedBand(tempo)) << "tick " << tick;
+        ASSERT_TRUE(board.timerEnabled());
+    }
+    EXPECT_TRUE(board.notifications().empty());
+
+    board.tick();
+
+    EXPECT_EQ(board.notifications(), (std::vector<Notification>{beepSound(), box(texts::coffee)}));
+    EXPECT_EQ(board.text(Counter::Tempo), "0");
+    expectIdle();
+    board.advance(60'000); // no tick may follow the end
+    EXPECT_EQ(board.notifications().size(), 2u);
+}
+
+// The band edges: 14 is the last lime, 13 the first yellow, 7 the last yellow, 6 the first red.
+TEST_F(Countdown, bandEdges) {
+    startGame(Level::Medio);
+    const std::vector<std::pair<int, TColor>> edges{
+        {14, clLime}, {13, clYellow}, {7, clYellow}, {6, clRed}, {0, clRed}};
+    for (const auto& [tempo, color] : edges) {
+        board.tick(value(Counter::Tempo) - tempo);
+        EXPECT_EQ(board.fontColor(Counter::Tempo), color) << "Tempo " << tempo;
+    }
+}
+
+struct GameLength {
+    Level level;
+    std::int64_t milliseconds;
+};
+
+class CountdownLength : public GameTest, public ::testing::WithParamInterface<GameLength> {};
+
+// Tempo counts ticks, not seconds: Impossibile's game lasts half as long.
+TEST_P(CountdownLength, aGameFromIdleLastsTwentyOneIntervals) {
+    startGame(GetParam().level);
+    const std::int64_t start = board.now();
+    board.advance(GetParam().milliseconds - 1);
+    EXPECT_TRUE(board.timerEnabled());
+    board.advance(1);
+    EXPECT_FALSE(board.timerEnabled());
+    EXPECT_EQ(board.now() - start, GetParam().milliseconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CountdownLength,
+                         ::testing::Values(GameLength{Level::Facile, 21'000},
+                                           GameLength{Level::Difficile, 21'000},
+                                           GameLength{Level::Impossibile, 10'500}));
+
+// Nothing ticks while idle.
+TEST_F(Countdown, idleBoardNeverTicks) {
+    board.advance(100'000);
+    EXPECT_EQ(board.text(Counter::Tempo), "0");
+    EXPECT_TRUE(board.draws().empty());
+    EXPECT_TRUE(board.notifications().empty());
+}
+
+} // namespace
+} // namespace guizzoli::testing
