@@ -1,0 +1,98 @@
+#include "DesktopSounds.h"
+
+#include <QApplication>
+
+#include <canberra.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace guizzoli {
+
+namespace {
+
+struct SystemSound {
+    std::string_view path;
+    SoundThemeEvent event;
+};
+
+constexpr std::array systemSounds{
+    SystemSound{R"(C:\Windows\Media\Tada.wav)", {"complete", "Fanfara"}},
+    SystemSound{R"(C:\Windows\Media\Chord.wav)", {"dialog-warning", "Accordo di avviso"}},
+};
+
+constexpr SoundThemeEvent standardBeep{"bell", "Segnale acustico"};
+
+// Files share one channel, as they did on the sound service the game was written for: a new one
+// cuts short the one still playing. The beep plays beside them.
+constexpr std::uint32_t fileChannel = 1;
+constexpr std::uint32_t beepChannel = 2;
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+void play(ca_context* context, std::uint32_t channel, const SoundThemeEvent& event) {
+    ca_context_play(context, channel, CA_PROP_EVENT_ID, event.id, CA_PROP_EVENT_DESCRIPTION,
+                    event.description, nullptr);
+}
+
+} // namespace
+
+std::optional<SoundThemeEvent> soundThemeEventFor(std::string_view path) {
+    const auto found = std::ranges::find_if(systemSounds, [path](const SystemSound& sound) {
+        return equalIgnoringCase(sound.path, path);
+    });
+    if (found == systemSounds.end()) {
+        return std::nullopt;
+    }
+    return found->event;
+}
+
+DesktopSounds::~DesktopSounds() {
+    if (context_ != nullptr) {
+        ca_context_destroy(context_);
+    }
+}
+
+void DesktopSounds::beep() {
+    if (ca_context* sound = context()) {
+        play(sound, beepChannel, standardBeep);
+    } else {
+        QApplication::beep();
+    }
+}
+
+void DesktopSounds::playFile(std::string_view path) {
+    const auto event = soundThemeEventFor(path);
+    ca_context* sound = event ? context() : nullptr;
+    if (sound == nullptr) {
+        return;
+    }
+    ca_context_cancel(sound, fileChannel);
+    play(sound, fileChannel, *event);
+}
+
+ca_context* DesktopSounds::context() {
+    if (openingTried_) {
+        return context_;
+    }
+    openingTried_ = true;
+    if (ca_context_create(&context_) != CA_SUCCESS) {
+        context_ = nullptr;
+        return nullptr;
+    }
+    const QByteArray name = QCoreApplication::applicationName().toUtf8();
+    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, name.constData(),
+                            CA_PROP_MEDIA_ROLE, "event", CA_PROP_CANBERRA_CACHE_CONTROL, "volatile",
+                            nullptr);
+    if (ca_context_open(context_) != CA_SUCCESS) {
+        ca_context_destroy(context_);
+        context_ = nullptr;
+    }
+    return context_;
+}
+
+} // namespace guizzoli
