@@ -7,8 +7,9 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6
     libcanberra-dev sound-theme-freedesktop
     libgtest-dev libgmock-dev
-    fonts-dejavu-core
-    xvfb xauth xdotool x11-utils openbox
+    fonts-dejavu-core fonts-dejavu-extra
+    libxcb1-dev
+    xvfb xauth xdotool x11-utils openbox imagemagick
 )
 
 missing=()

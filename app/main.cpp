@@ -1,0 +1,34 @@
+#include "ApplicationTitle.h"
+#include "BuildInfo.h"
+#include "DesktopSoundOutput.h"
+#include "DisplayCheck.h"
+#include "Glyphs.h"
+#include "TForm1.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    using namespace guizzoli;
+
+    if (const auto problem = displayProblem()) {
+        std::fprintf(stderr, "Guizzoli: %s; the game needs a graphical desktop.\n",
+                     problem->c_str());
+        return 1;
+    }
+
+    QApplication application(argc, argv);
+    // The title heads the message boxes and names the program on the taskbar; a display name
+    // would make Qt append it to every window's caption, so none is set.
+    const QString title = applicationTitle(QCoreApplication::applicationFilePath());
+    QCoreApplication::setApplicationName(title);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(build::version));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(build::company));
+    QApplication::setWindowIcon(applicationIcon());
+
+    DesktopSoundOutput sounds;
+    TForm1 Form1(sounds, title);
+    Form1.show();
+    return QApplication::exec();
+}

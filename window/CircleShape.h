@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace guizzoli {
+
+/// A filled circle with a thin black outline, drawn in the largest square that fits. It takes a
+/// press anywhere in its square, corners included, and reports it when the button goes down.
+class CircleShape : public QWidget {
+    Q_OBJECT
+public:
+    CircleShape(const QColor& brush, QWidget* parent);
+
+signals:
+    void mouseDown(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Not overriding the double-click handler keeps the second press of a double click a press.
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QColor brush_;
+};
+
+} // namespace guizzoli

@@ -1,0 +1,24 @@
+#include "MainMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace guizzoli {
+
+void buildMainMenu(QMenuBar& bar, const std::vector<MenuDesign>& menus) {
+    for (const MenuDesign& menuDesign : menus) {
+        QMenu* menu = bar.addMenu(QString::fromUtf8(menuDesign.caption));
+        menu->setObjectName(QString::fromUtf8(menuDesign.name));
+        for (const MenuItemDesign& item : menuDesign.items) {
+            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            action->setObjectName(QString::fromUtf8(item.name));
+            action->setShortcut(QKeySequence(item.shortcut));
+            action->setShortcutContext(Qt::WindowShortcut);
+            action->setAutoRepeat(true);
+            QObject::connect(action, &QAction::triggered, &bar, item.onClick);
+        }
+    }
+}
+
+} // namespace guizzoli

@@ -1,0 +1,44 @@
+#include "NotificationBox.h"
+
+#include "LineWrap.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace guizzoli {
+
+namespace {
+
+// A box owned by the window stays above it and goes with it, but Qt would centre it on the
+// window; it belongs in the middle of the screen.
+class ScreenCentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event); // settles the final size
+        const QRect available = screen()->availableGeometry();
+        move(available.center() - rect().center());
+    }
+};
+
+} // namespace
+
+void showNotificationBox(QWidget* owner, const QString& title, const QString& text) {
+    ScreenCentredMessageBox box(owner);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    const int halfScreen = box.screen()->geometry().width() / 2;
+    box.setText(wrapLines(text, box.fontMetrics(), halfScreen));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon({}); // the plain button of a desktop message box
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace guizzoli
