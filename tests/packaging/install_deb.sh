@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack and checks it as a user would meet it: its files and
+# declared dependencies, then (as root only) installed with apt, started from the command its
+# desktop entry names on a private X server, quit with its F12 key, and removed again.
+#
+#     install_deb.sh <build>/CPackConfig.cmake <application id>
+#
+# Exits 77 (skipped) after the checks that need no root, when not running as root.
+set -euo pipefail
+
+cpack_config=$1
+app_id=$2
+package=guizzoli
+timeout_seconds=60
+
+workdir=$(mktemp -d)
+# apt reads a local package as its unprivileged download user.
+chmod 755 "$workdir"
+installed_by_us=false
+xvfb_pid=
+game_pid=
+
+cleanup() {
+    local status=$?
+    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+        kill "$game_pid"
+        wait "$game_pid" 2>/dev/null || true
+    fi
+    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        kill "$xvfb_pid"
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    if $installed_by_us; then
+        DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "$package" >/dev/null ||
+            dpkg --purge "$package" || true
+    fi
+    rm -rf "$workdir"
+    exit "$status"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# --- Build --------------------------------------------------------------------------------
+cpack --config "$cpack_config" -B "$workdir" >"$workdir/cpack.log" 2>&1 ||
+    { cat "$workdir/cpack.log" >&2; fail "cpack could not build the package"; }
+debs=("$workdir"/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
+deb=${debs[0]}
+echo "Built $(basename "$deb")"
+
+# --- Contents: exactly the application's files, all under /usr ------------------------------
+expected_files=(
+    ./usr/bin/Guizzoli
+    "./usr/share/applications/$app_id.desktop"
+    "./usr/share/doc/$package/copyright"
+    "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+    "./usr/share/metainfo/$app_id.metainfo.xml"
+)
+icon_sizes=(16 32 48 64 128 256)
+for size in "${icon_sizes[@]}"; do
+    expected_files+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+# Regular files only: the sixth column of a long listing is the path.
+dpkg-deb -c "$deb" | awk '$1 ~ /^-/ { print $6 }' | sort >"$workdir/files.actual"
+printf '%s\n' "${expected_files[@]}" | sort >"$workdir/files.expected"
+diff -u "$workdir/files.expected" "$workdir/files.actual" ||
+    fail "the package's files differ from the expected ones (- expected, + packaged)"
+
+# --- Control fields --------------------------------------------------------------------------
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = "$package" ] || fail "package name is '$(field Package)'"
+[[ "$(field Version)" == 1.4.0.0-* ]] || fail "version is '$(field Version)'"
+[ "$(field Section)" = games ] || fail "section is '$(field Section)'"
+[ "$(field Maintainer)" = Morvane ] || fail "maintainer is '$(field Maintainer)'"
+depends=$(field Depends)
+echo "Depends: $depends"
+# The first three come from dpkg-shlibdeps reading the executable; the last two are loaded or
+# read only at run time, so they must be declared by hand.
+for needed in libqt6widgets6 libqt6gui6 libcanberra0 libqt6svg6 sound-theme-freedesktop; do
+    [[ ", $depends," =~ [,\ ]$needed[\ ,:] ]] || fail "Depends lacks $needed"
+done
+
+# --- The unpacked tree as a software centre reads it ----------------------------------------
+root=$workdir/root
+dpkg-deb -x "$deb" "$root"
+# Checks the metainfo against the desktop entry and icons it names, not each file alone.
+appstreamcli validate-tree --no-net "$root" ||
+    fail "appstreamcli finds the installed tree inconsistent"
+png_size() {
+    # A PNG's width and height are the big-endian words at bytes 16 and 20.
+    od -An -tu4 --endian=big -j16 -N8 "$1" | awk '{ print $1 "x" $2 }'
+}
+for size in "${icon_sizes[@]}"; do
+    png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    [ "$(png_size "$png")" = "${size}x${size}" ] ||
+        fail "the ${size}x${size} icon measures $(png_size "$png")"
+done
+
+# Lintian's opinions are shown for the record; its errors fail the test, except those that only
+# concern an upload to Debian's archive or a layout chosen on purpose: the maintainer is named
+# without a mail address, there is no Debian changelog, and the game lives in /usr/bin (where
+# every desktop finds it) rather than /usr/games.
+lintian --tag-display-limit 0 \
+    --suppress-tags malformed-contact,no-changelog,package-section-games-but-contains-no-game \
+    "$deb" | tee "$workdir/lintian.log" || true
+! grep -q '^E:' "$workdir/lintian.log" || fail "lintian reports errors"
+
+# --- Installed, started from its launcher, quit, removed ------------------------------------
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: installing the package needs root; the package itself has been checked."
+    exit 77
+fi
+if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
+    fail "$package is already installed here; this test only removes an install it made itself"
+fi
+
+apt_get() {
+    DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@" >"$workdir/apt.log" 2>&1 ||
+        { cat "$workdir/apt.log" >&2; fail "apt-get $* failed"; }
+}
+
+# Marked first: a failure half-way through the install must still be undone.
+installed_by_us=true
+apt_get install --no-install-recommends "$deb"
+
+desktop_file=/usr/share/applications/$app_id.desktop
+exec_line=$(sed -n 's/^Exec=//p' "$desktop_file")
+exec_command=${exec_line%% *}
+# The launcher looks the command up on the system's PATH, not on this test's.
+executable=$(PATH=/usr/local/bin:/usr/bin:/bin command -v "$exec_command") ||
+    fail "the launcher's command '$exec_command' is not on the PATH"
+owner=$(dpkg-query -S "$executable" 2>/dev/null | cut -d: -f1) || true
+[ "$owner" = "$package" ] || fail "the launcher would start $executable, which $package does not own"
+
+mkfifo "$workdir/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" &
+xvfb_pid=$!
+read -r -t "$timeout_seconds" display_number <"$workdir/display" || fail "Xvfb did not start"
+export DISPLAY=:$display_number
+
+# A user's clean session: nothing from this build's environment, a home of its own.
+mkdir -m 700 "$workdir/home" "$workdir/runtime"
+env -i PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$workdir/home" \
+    XDG_RUNTIME_DIR="$workdir/runtime" "$executable" &
+game_pid=$!
+
+window=$(timeout "$timeout_seconds" xdotool search --sync --name '^Guizzoli$' | head -n 1) ||
+    fail "no window named Guizzoli appeared"
+[ "$(xdotool getwindowpid "$window")" = "$game_pid" ] ||
+    fail "the Guizzoli window belongs to another process"
+echo "The installed game shows its window $window"
+
+xdotool windowfocus --sync "$window" key F12
+timeout "$timeout_seconds" tail --pid="$game_pid" -f /dev/null || fail "F12 did not quit the game"
+game_status=0
+wait "$game_pid" || game_status=$?
+game_pid=
+[ "$game_status" -eq 0 ] || fail "the game exited with status $game_status"
+
+apt_get purge "$package"
+installed_by_us=false
+for file in "${expected_files[@]}"; do
+    [ ! -e "${file#.}" ] || fail "${file#.} is still there after removing $package"
+done
+echo "Installed, started, quit and removed cleanly"
