@@ -119,6 +119,8 @@ void ScriptedBoard::showMessage(std::string_view text) {
         WhileBoxOpen whileOpen = std::move(boxScripts_.front());
         boxScripts_.pop_front();
         whileOpen(text);
+    } else if (unscriptedBox_) {
+        unscriptedBox_(text);
     }
     --openBoxes_;
 }

@@ -54,8 +54,10 @@ public:
     void select(Level level);
     void resizeArea(int width, int height);
     /// Scripts the next box: it opens, `whileOpen` runs (ticks may come), then it closes.
-    /// Boxes not scripted close as soon as they open.
+    /// Boxes not scripted close as soon as they open, unless whenUnscriptedBoxOpens says otherwise.
     void whenNextBoxOpens(WhileBoxOpen whileOpen) { boxScripts_.push_back(std::move(whileOpen)); }
+    /// Scripts every box that has no script of its own, instead of closing it as soon as it opens.
+    void whenUnscriptedBoxOpens(WhileBoxOpen whileOpen) { unscriptedBox_ = std::move(whileOpen); }
 
     // What a test reads.
     std::int64_t now() const { return now_; }
@@ -116,6 +118,7 @@ private:
     std::vector<Draw> draws_;
     std::vector<Notification> notifications_;
     std::deque<WhileBoxOpen> boxScripts_;
+    WhileBoxOpen unscriptedBox_;
     int openBoxes_ = 0;
 };
 
