@@ -1,0 +1,128 @@
+#include "StormWindow.h"
+
+#include "Texts.h"
+
+#include <array>
+
+namespace guizzoli::storm {
+
+namespace {
+
+constexpr std::string_view informationText =
+    "Guizzoli \nby Morvane\nVersione 1.3.1.0 del 09/03/2001";
+
+/// Later circles lie above earlier ones.
+constexpr std::array topmostFirst{Circle::Shape2, Circle::Shape1, Circle::Cerchio};
+
+Circle circleAimedAt(Aim aim) {
+    switch (aim) {
+    case Aim::Shape1:
+        return Circle::Shape1;
+    case Aim::Shape2:
+        return Circle::Shape2;
+    default:
+        return Circle::Cerchio;
+    }
+}
+
+template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
+
+} // namespace
+
+StormWindow::StormWindow() {
+    board_.connect(game_);
+    board_.whenUnscriptedBoxOpens([this](std::string_view text) {
+        board_.advance(boxMilliseconds_);
+        if (watch_) {
+            watch_(text);
+        }
+    });
+    game_.FormCreate();
+}
+
+Handled StormWindow::handle(const Event& event) {
+    boxMilliseconds_ = event.boxMilliseconds;
+    Handled handled;
+    std::visit(
+        Overloaded{
+            [&](const Wait& wait) { board_.advance(wait.milliseconds); },
+            [&](Tick) {
+                if (board_.timerEnabled()) {
+                    board_.tick();
+                }
+            },
+            [&](const Press& p) { press(p); },
+            [&](IniziaButton) {
+                if (board_.enabled(Button::Inizia)) {
+                    game_.IniziaClick();
+                    handled.gameStarted = true;
+                }
+            },
+            [&](StopButton) {
+                if (board_.enabled(Button::Stop)) {
+                    game_.StopClick();
+                }
+            },
+            // The menu items are never disabled.
+            [&](MenuInizia) {
+                game_.IniziaClick();
+                handled.gameStarted = true;
+            },
+            [&](MenuStop) {
+                game_.FormCreate();
+                handled.recordsReset = true;
+            },
+            [&](MenuInformazioni) {
+                board_.playSound(texts::tadaWav);
+                board_.showMessage(informationText);
+            },
+            [&](MenuEsci) { handled.windowClosed = true; },
+            [&](const SelectLevel& select) {
+                if (board_.enabled(select.level)) {
+                    board_.select(select.level);
+                }
+            },
+            [&](const ResizeArea& resize) { board_.resizeArea(resize.width, resize.height); },
+        },
+        event.action);
+    return handled;
+}
+
+void StormWindow::press(const Press& press) {
+    int x = 0;
+    int y = 0;
+    if (press.aim == Aim::Area) {
+        x = board_.areaWidth() * press.xPerMille / 1000;
+        y = board_.areaHeight() * press.yPerMille / 1000;
+    } else {
+        const auto& square = board_.circle(circleAimedAt(press.aim));
+        x = square.left + square.width * press.xPerMille / 1000;
+        y = square.top + square.height * press.yPerMille / 1000;
+    }
+    const std::optional<Circle> target = circleAt(x, y);
+    if (!target) {
+        return; // bare play area, or beyond it: nothing handles that press
+    }
+    if (*target == Circle::Cerchio) {
+        game_.CerchioMouseDown(press.button);
+    } else {
+        game_.ShapeMouseDown();
+    }
+}
+
+std::optional<Circle> StormWindow::circleAt(int x, int y) const {
+    // A circle left beyond a play area that has shrunk is out of reach.
+    if (x < 0 || y < 0 || x >= board_.areaWidth() || y >= board_.areaHeight()) {
+        return std::nullopt;
+    }
+    for (Circle circle : topmostFirst) {
+        const auto& square = board_.circle(circle);
+        if (square.visible && x >= square.left && x < square.left + square.width &&
+            y >= square.top && y < square.top + square.height) {
+            return circle;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace guizzoli::storm
