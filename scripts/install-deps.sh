@@ -6,7 +6,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6
     libcanberra-dev sound-theme-freedesktop
-    libgtest-dev libgmock-dev librapidcheck-dev
+    libgtest-dev libgmock-dev libbenchmark-dev valgrind librapidcheck-dev
     fonts-dejavu-core fonts-dejavu-extra
     libxcb1-dev
     xvfb xauth xdotool x11-utils openbox imagemagick

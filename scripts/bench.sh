@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds a release build in build/bench and runs every benchmark, each figure beside its
+# reference, under an X server of its own. Not a test: nothing here passes or fails on a time.
+# The results are printed and kept in build/bench/results/ (docs/performance.md explains them).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+build=build/bench
+results=$build/results
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DGUIZZOLI_BENCHMARKS=ON
+cmake --build "$build" -j "$(nproc)"
+rm -rf "$results"
+mkdir -p "$results"
+game=$build/app/Guizzoli
+reference=$build/bench/reference_window
+tools=$build/bench
+
+scratch=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# The server names its display once it is ready to take clients.
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" \
+    2>"$results/xvfb.log" &
+xvfb_pid=$!
+read -r -t 20 display <"$scratch/display"
+export DISPLAY=":$display"
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+section() {
+    printf '\n== %s\n' "$1"
+}
+
+{
+    section "Machine"
+    echo "processors: $(nproc); $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')"
+    echo "Qt: $(pkg-config --modversion Qt6Core)"
+    echo "load at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+    section "1. Countdown fidelity (countdown_fidelity 3)"
+    "$tools/countdown_fidelity" 3
+
+    section "2. Start-up to the window's map and 3. peak memory (startup_race 15)"
+    "$tools/startup_race" 15 "Guizzoli=$game" "reference=$reference"
+
+    section "2. Start-up instructions under callgrind (show_and_close valgrind --tool=callgrind)"
+    for program in "$game" "$reference"; do
+        name=$(basename "$program")
+        "$tools/show_and_close" valgrind --tool=callgrind \
+            --callgrind-out-file="$results/callgrind.$name.%p" "$program" 2>/dev/null
+        # A fork inherits the counts so far, so the program's own profile has the largest total.
+        profile=$(grep -H '^totals:' "$results"/callgrind."$name".* | sort -t' ' -k2 -n | tail -1)
+        echo "${profile#"$results"/}" | sed 's/:totals:/ instructions:/'
+        callgrind_annotate "${profile%%:*}" >"$results/callgrind.$name.txt" 2>/dev/null
+    done
+
+    section "4. Idle cost (idle_cost 10)"
+    "$tools/idle_cost" 10 "$game" "$reference"
+
+    section "5. Reaction: the rules alone (hit_logic_benchmark)"
+    "$tools/hit_logic_benchmark" 2>/dev/null | grep -E '^(Benchmark|.*_median)'
+
+    section "5. Reaction: press to repaint on the window offscreen (press_to_repaint_benchmark)"
+    "$tools/press_to_repaint_benchmark" 2>/dev/null | grep -E '^(Benchmark|.*_median)'
+
+    section "Load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+} 2>&1 | tee "$results/summary.txt"
