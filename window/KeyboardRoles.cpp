@@ -9,12 +9,16 @@ namespace guizzoli {
 
 namespace {
 
+bool isEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
 // Keypad keys carry a modifier of their own; it does not count as one held.
 bool only(const QKeyEvent& event, Qt::KeyboardModifiers allowed) {
     return (event.modifiers() & ~(allowed | Qt::KeypadModifier)) == Qt::NoModifier;
 }
 
-void click(QPushButton& button) {
+void clickIfEnabled(QPushButton& button) {
     if (button.isEnabled()) {
         button.click();
     }
@@ -22,29 +26,50 @@ void click(QPushButton& button) {
 
 } // namespace
 
+KeyboardRoles::KeyboardRoles(QWidget& window, QPushButton& defaultButton, QPushButton& cancelButton)
+    : QObject(&window), window_(window), defaultButton_(defaultButton),
+      cancelButton_(cancelButton) {
+    window.installEventFilter(this);
+    // A focused push button would take Enter itself, whatever modifier is held.
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        button->installEventFilter(this);
+    }
+}
+
+bool KeyboardRoles::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (watched == &window_) {
+        return handle(key);
+    }
+    if (!isEnter(key)) {
+        return false;
+    }
+    handle(key);
+    return true;
+}
+
 bool KeyboardRoles::handle(const QKeyEvent& event) const {
-    const int key = event.key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && only(event, Qt::NoModifier)) {
-        return pressFocusedOrDefaultButton();
+    if (isEnter(event) && only(event, Qt::NoModifier)) {
+        pressFocusedOrDefaultButton();
+        return true;
     }
-    if (key == Qt::Key_Escape && only(event, Qt::NoModifier)) {
-        return pressCancelButton();
+    if (event.key() == Qt::Key_Escape && only(event, Qt::NoModifier)) {
+        clickIfEnabled(cancelButton_);
+        return true;
     }
-    if (key >= Qt::Key_A && key <= Qt::Key_Z && only(event, Qt::ShiftModifier | Qt::AltModifier)) {
-        return actOnAccessKey(key);
+    if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z &&
+        only(event, Qt::ShiftModifier | Qt::AltModifier)) {
+        return actOnAccessKey(event.key());
     }
     return false;
 }
 
-bool KeyboardRoles::pressFocusedOrDefaultButton() const {
+void KeyboardRoles::pressFocusedOrDefaultButton() const {
     auto* focused = qobject_cast<QPushButton*>(window_.focusWidget());
-    click(focused != nullptr && focused->isEnabled() ? *focused : defaultButton_);
-    return true;
-}
-
-bool KeyboardRoles::pressCancelButton() const {
-    click(cancelButton_);
-    return true;
+    clickIfEnabled(focused != nullptr && focused->isEnabled() ? *focused : defaultButton_);
 }
 
 bool KeyboardRoles::actOnAccessKey(int key) const {

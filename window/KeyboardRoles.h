@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 class QKeyEvent;
 class QPushButton;
 class QWidget;
@@ -7,20 +9,21 @@ class QWidget;
 namespace guizzoli {
 
 /// The keys a dialog would handle by itself, for a main window: Enter presses the focused
-/// button or else the default button, Esc presses the cancel button, and the underlined letter
-/// of a button or radio button acts alone as well as with Alt (Qt does the Alt part itself).
-/// Disabled controls take no key.
-class KeyboardRoles {
+/// button or else the default button, Esc presses the cancel button, both only with no Shift,
+/// Ctrl or Alt held; and the underlined letter of a button or radio button acts alone as well as
+/// with Alt (Qt does the Alt part itself). Disabled controls take no key.
+class KeyboardRoles : public QObject {
+    Q_OBJECT
 public:
-    KeyboardRoles(QWidget& window, QPushButton& defaultButton, QPushButton& cancelButton)
-        : window_(window), defaultButton_(defaultButton), cancelButton_(cancelButton) {}
+    /// Takes up its roles in `window` at once, for as long as the window lives.
+    KeyboardRoles(QWidget& window, QPushButton& defaultButton, QPushButton& cancelButton);
 
-    /// Acts on the key if it has one of these roles; returns whether it did.
-    bool handle(const QKeyEvent& event) const;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool pressFocusedOrDefaultButton() const;
-    bool pressCancelButton() const;
+    bool handle(const QKeyEvent& event) const;
+    void pressFocusedOrDefaultButton() const;
     bool actOnAccessKey(int key) const;
 
     QWidget& window_;

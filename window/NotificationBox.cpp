@@ -20,8 +20,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event); // settles the final size
-        const QRect available = screen()->availableGeometry();
-        move(available.center() - rect().center());
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
     }
 };
 
@@ -39,6 +40,11 @@ void showNotificationBox(QWidget* owner, const QString& title, const QString& te
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
+    // The owner takes the activation back, and with it gives the focus to its first enabled tab
+    // stop, whether or not the window manager hands activation back to it.
+    if (owner != nullptr) {
+        owner->activateWindow();
+    }
 }
 
 } // namespace guizzoli

@@ -4,6 +4,7 @@
 #include "DesignedLayout.h"
 #include "FocusRules.h"
 #include "Glyphs.h"
+#include "KeyboardRoles.h"
 #include "MainMenu.h"
 #include "NotificationBox.h"
 #include "PlayArea.h"
@@ -14,7 +15,6 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -143,7 +143,7 @@ void TForm1::createControls() {
         glyphed->setIconSize(scale_.toPixels(QSize(16, 16)));
     }
     Inizia->setDefault(true); // for the look; KeyboardRoles gives Enter its meaning
-    keyboardRoles_.emplace(*this, *Inizia, *Stop);
+    new KeyboardRoles(*this, *Inizia, *Stop);
 
     // The play area takes all the width the command column leaves, as when maximised.
     auto* alignment = new QHBoxLayout(clientArea);
@@ -205,12 +205,6 @@ void TForm1::InformazioniClick() {
 
 void TForm1::EsciClick() {
     close();
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (!keyboardRoles_->handle(*event)) {
-        QMainWindow::keyPressEvent(event);
-    }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "Game.h"
-#include "KeyboardRoles.h"
 #include "LayoutScale.h"
 #include "RandomSource.h"
 
 #include <QMainWindow>
-
-#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -61,7 +58,6 @@ public:
     using QMainWindow::width;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -99,7 +95,6 @@ private:
     QPushButton* Stop = nullptr;
     QLabel* Tentativi = nullptr;
 
-    std::optional<KeyboardRoles> keyboardRoles_;
     Game game_{*this};
 };
 

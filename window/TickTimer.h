@@ -27,7 +27,7 @@ signals:
     void tick();
 
 private:
-    QTimer timer_;
+    QTimer timer_{this};
 };
 
 } // namespace guizzoli
