@@ -45,7 +45,7 @@ std::optional<std::string> displayProblem() {
     if (platform.empty() && !environment("WAYLAND_DISPLAY").empty()) {
         return std::nullopt;
     }
-    return std::string("no display to open: DISPLAY is not set");
+    return std::string("no display to show the window on (DISPLAY is not set)");
 }
 
 } // namespace guizzoli

@@ -13,8 +13,7 @@ int main(int argc, char* argv[]) {
     using namespace guizzoli;
 
     if (const auto problem = displayProblem()) {
-        std::fprintf(stderr, "Guizzoli: %s; the game needs a graphical desktop.\n",
-                     problem->c_str());
+        std::fprintf(stderr, "Guizzoli: %s.\n", problem->c_str());
         return 1;
     }
 
