@@ -1,0 +1,64 @@
+# Shell functions for driving the game on a private X server: Xvfb with the openbox window
+# manager, both ended by their process ids. Source this file; it sets DISPLAY.
+
+# Waits until a command succeeds, polling; fails after about ten seconds.
+wait_for() {
+    local tries=200
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        if [ "$tries" -le 0 ]; then
+            echo "gave up waiting for: $*" >&2
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+
+# Starts Xvfb on a free display and openbox on it; logs and the display number go to $1.
+start_x_session() {
+    local dir=$1
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+    xvfb_pid=$!
+    wait_for grep -q '^[0-9]' "$dir/display"
+    export DISPLAY=":$(head -n 1 "$dir/display")"
+    openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+    openbox_pid=$!
+    wait_for window_manager_running
+}
+
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# Ends whatever of the session is still running, the window manager before its server.
+stop_x_session() {
+    local pid
+    for pid in ${openbox_pid:-} ${xvfb_pid:-}; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+
+# The X window of the game's main window, once it is mapped.
+game_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name '^Guizzoli$' | head -n 1
+}
+
+# "x y width height" of a window's inside, on the screen.
+window_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { y = $NF }
+        /Width:/ { w = $NF }
+        /Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+# "count x y" of the pure blue pixels in a region "x y width height" of the screen: how many,
+# and where their middle is.
+blue_pixels() {
+    local x=$1 y=$2 w=$3 h=$4
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- | awk -v ox="$x" -v oy="$y" '
+        /#0000FF/ { split($1, at, "[,:]"); n++; sx += at[1]; sy += at[2] }
+        END { if (n) printf "%d %d %d\n", n, ox + sx / n, oy + sy / n; else print "0 0 0" }'
+}

@@ -1,0 +1,173 @@
+#include "WindowTest.h"
+
+#include "Texts.h"
+#include "TickTimer.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace guizzoli::testing {
+namespace {
+
+using KeyboardTest = WindowTest;
+
+// Enter presses the default button Inizia; Esc the cancel button Stop, which judges the game.
+TEST_F(KeyboardTest, enterStartsAGameAndEscStopsItWithItsVerdict) {
+    key(Qt::Key_Return);
+    EXPECT_EQ(text("Tentativi"), "1");
+    EXPECT_TRUE(timer()->isEnabled());
+    EXPECT_FALSE(button("Inizia")->isEnabled());
+    EXPECT_TRUE(button("Stop")->isEnabled());
+
+    key(Qt::Key_Escape);
+    EXPECT_EQ(heard, (Perceptions{"beep", box(texts::coffee)}));
+    EXPECT_FALSE(timer()->isEnabled());
+    EXPECT_TRUE(button("Inizia")->isEnabled());
+}
+
+// The keypad's Enter is Enter too.
+TEST_F(KeyboardTest, keypadEnterStartsAGame) {
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(text("Tentativi"), "1");
+}
+
+// Enter and Esc act only with no Shift, Ctrl or Alt held.
+TEST_F(KeyboardTest, enterAndEscWithAModifierDoNothing) {
+    for (Qt::KeyboardModifier held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+        key(Qt::Key_Return, held);
+        EXPECT_EQ(text("Tentativi"), "0") << "Enter with modifier " << held;
+    }
+    key(Qt::Key_Return);
+    for (Qt::KeyboardModifier held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+        key(Qt::Key_Escape, held);
+        EXPECT_TRUE(timer()->isEnabled()) << "Esc with modifier " << held;
+    }
+    EXPECT_TRUE(heard.empty());
+}
+
+// In the idle state Stop is disabled, so Esc does nothing.
+TEST_F(KeyboardTest, escWhileIdleDoesNothing) {
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(timer()->isEnabled());
+}
+
+// Starting disables the focused Inizia, which leaves the focus to the window rather than to
+// Stop: Enter then finds no enabled default button and does nothing.
+TEST_F(KeyboardTest, enterDuringAGameDoesNothingUntilABoxHasClosed) {
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), nullptr);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(timer()->isEnabled());
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(text("Tentativi"), "1");
+}
+
+// Once a box has closed, the window gives the focus to its first enabled tab stop, which during
+// a game is Stop: Enter then stops the game.
+TEST_F(KeyboardTest, afterABoxClosesDuringAGameEnterStops) {
+    key(Qt::Key_Return);
+    pressOnTarget(Qt::RightButton);
+    ASSERT_EQ(heard, (Perceptions{"beep", box(texts::leftButton)}));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return focused() == button("Stop"); }));
+
+    key(Qt::Key_Return);
+    EXPECT_FALSE(timer()->isEnabled());
+    EXPECT_EQ(heard.back(), box(texts::coffee));
+}
+
+// After a game the focus is back on Inizia once the verdict is closed, so Enter starts anew.
+TEST_F(KeyboardTest, afterTheVerdictEnterStartsAnotherGame) {
+    key(Qt::Key_Return);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return focused() == button("Inizia"); }));
+    key(Qt::Key_Return);
+    EXPECT_EQ(text("Tentativi"), "2");
+}
+
+// Tab moves among Inizia, the selected level and Stop only, skipping what is disabled.
+TEST_F(KeyboardTest, tabVisitsOnlyTheSelectedLevelBetweenTheButtons) {
+    ASSERT_EQ(focused(), button("Inizia"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), level("Medio"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), button("Inizia")) << "Stop is disabled while idle";
+
+    level("Impossibile")->click();
+    button("Inizia")->setFocus();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), level("Impossibile"));
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), button("Inizia"));
+}
+
+// Arrow keys move among the levels and select as they go, and the levels stay exclusive.
+TEST_F(KeyboardTest, arrowKeysSelectTheNextLevel) {
+    level("Medio")->setFocus();
+    key(Qt::Key_Down);
+    EXPECT_TRUE(level("Difficile")->isChecked());
+    EXPECT_FALSE(level("Medio")->isChecked());
+    EXPECT_EQ(focused(), level("Difficile"));
+}
+
+// The underlined letter acts alone, in either case, and with Alt (Qt's own way, which clicks
+// after a short animation: hence the waits).
+class AccessKeyTest : public WindowTest,
+                      public ::testing::WithParamInterface<Qt::KeyboardModifier> {
+protected:
+    void type(Qt::Key letter) { key(letter, GetParam()); }
+};
+
+// A level's letter selects it and moves the focus to it.
+TEST_P(AccessKeyTest, aLevelsLetterSelectsItAndTakesTheFocus) {
+    const std::pair<Qt::Key, const char*> letters[] = {{Qt::Key_A, "Facile"},
+                                                       {Qt::Key_D, "Difficile"},
+                                                       {Qt::Key_P, "Impossibile"},
+                                                       {Qt::Key_M, "Medio"}};
+    for (const auto& [letter, name] : letters) {
+        type(letter);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return level(name)->isChecked(); })) << name;
+        EXPECT_EQ(focused(), level(name)) << name;
+    }
+}
+
+// I presses Inizia and S presses Stop, each only while enabled.
+TEST_P(AccessKeyTest, theButtonsLettersStartAndStop) {
+    type(Qt::Key_S);
+    EXPECT_FALSE(button("Stop")->isDown());
+    type(Qt::Key_I);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return text("Tentativi") == "1"; }));
+    EXPECT_TRUE(heard.empty()) << "S did nothing while Stop was disabled";
+
+    type(Qt::Key_S);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !timer()->isEnabled(); }));
+    EXPECT_EQ(heard, (Perceptions{"beep", box(texts::coffee)}));
+}
+
+// During a game the levels are disabled, and so are their letters.
+TEST_P(AccessKeyTest, aDisabledLevelsLetterDoesNothing) {
+    key(Qt::Key_Return);
+    type(Qt::Key_A);
+    EXPECT_FALSE(level("Facile")->isDown()) << "no click is under way";
+    EXPECT_FALSE(level("Facile")->isChecked());
+    EXPECT_TRUE(level("Medio")->isChecked());
+}
+
+std::string modifierName(const ::testing::TestParamInfo<Qt::KeyboardModifier>& param) {
+    switch (param.param) {
+    case Qt::ShiftModifier:
+        return "UpperCase";
+    case Qt::AltModifier:
+        return "WithAlt";
+    default:
+        return "Alone";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AloneOrUpperCaseOrWithAlt, AccessKeyTest,
+                         ::testing::Values(Qt::NoModifier, Qt::ShiftModifier, Qt::AltModifier),
+                         modifierName);
+
+} // namespace
+} // namespace guizzoli::testing

@@ -1,0 +1,137 @@
+#include "NotificationBox.h"
+#include "LineWrap.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace guizzoli::testing {
+namespace {
+
+/// Runs `whileOpen` on the box as soon as showNotificationBox has opened it.
+void whenTheBoxOpens(std::function<void(QMessageBox&)> whileOpen) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, whileOpen = std::move(whileOpen)] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            whileOpen(*box);
+        }
+    });
+    poll->start(5);
+}
+
+/// Makes sure a box is closed even if the way under test failed, so that the test goes on.
+void closeIfStillOpen(QMessageBox& box) {
+    if (box.isVisible()) {
+        ADD_FAILURE() << "the box stayed open";
+        box.done(0);
+    }
+}
+
+// The box has the given title, no icon, one button "OK", and stands in the middle of the screen.
+TEST(NotificationBoxTest, aBoxIsTitledPlainAndCentredOnTheScreen) {
+    QWidget owner;
+    owner.setGeometry(10, 10, 200, 100);
+    owner.show();
+    whenTheBoxOpens([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Guizzoli"));
+        EXPECT_EQ(box.text(), QStringLiteral("Bravo !!!"));
+        EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+        ASSERT_EQ(box.buttons().size(), 1);
+        EXPECT_EQ(box.buttons().front()->text().remove(QLatin1Char('&')), QStringLiteral("OK"));
+        EXPECT_TRUE(box.buttons().front()->icon().isNull());
+        EXPECT_TRUE(box.isModal());
+        const QPoint offCentre =
+            box.frameGeometry().center() - box.screen()->availableGeometry().center();
+        EXPECT_LE(offCentre.manhattanLength(), 2) << "centred on the screen, not on the owner";
+        box.accept();
+    });
+    showNotificationBox(&owner, QStringLiteral("Guizzoli"), QStringLiteral("Bravo !!!"));
+}
+
+struct ClosingWay {
+    const char* name;
+    std::function<void(QMessageBox&)> close;
+};
+
+// Enter, the keypad's Enter, Esc, the button and the title bar's close button each close the box.
+TEST(NotificationBoxTest, everyWayOfClosingTheBoxReturns) {
+    const ClosingWay ways[] = {
+        {"Return", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }},
+        {"keypad Enter",
+         [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        {"the OK button",
+         [](QMessageBox& box) { QTest::mouseClick(box.buttons().front(), Qt::LeftButton); }},
+        {"the close button", [](QMessageBox& box) { box.close(); }},
+    };
+    for (const ClosingWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        whenTheBoxOpens([&way](QMessageBox& box) {
+            way.close(box);
+            closeIfStillOpen(box);
+        });
+        showNotificationBox(nullptr, QStringLiteral("Guizzoli"), QStringLiteral("Testo"));
+    }
+}
+
+// A long line wraps at half the screen's width; line feeds of the text are kept.
+TEST(NotificationBoxTest, longLinesWrapAtHalfTheScreensWidth) {
+    QString longLine;
+    for (int word = 0; word < 60; ++word) {
+        longLine += QStringLiteral("parola%1 ").arg(word);
+    }
+    const QString text = QStringLiteral("Prima riga\n") + longLine.trimmed();
+    whenTheBoxOpens([&](QMessageBox& box) {
+        const QStringList lines = box.text().split(QLatin1Char('\n'));
+        EXPECT_GT(lines.size(), 2);
+        EXPECT_EQ(lines.front(), QStringLiteral("Prima riga"));
+        const int halfScreen = box.screen()->geometry().width() / 2;
+        for (const QString& line : lines) {
+            EXPECT_LE(box.fontMetrics().horizontalAdvance(line), halfScreen) << line.toStdString();
+        }
+        EXPECT_EQ(QStringList(lines.mid(1)).join(QLatin1Char(' ')), longLine.trimmed());
+        box.accept();
+    });
+    showNotificationBox(nullptr, QStringLiteral("Guizzoli"), text);
+}
+
+struct WrapCase {
+    const char* text;
+    int maxWidthInChars;
+    const char* wrapped;
+};
+
+// Breaks fall at blanks; a word wider than the limit stands alone; blanks at the ends stay.
+TEST(LineWrapTest, breaksLinesAtBlanksWithinTheWidth) {
+    const WrapCase cases[] = {
+        {"Bravo !!!", 20, "Bravo !!!"},
+        {"Guizzoli \nby Morvane", 20, "Guizzoli \nby Morvane"},
+        {"uno due tre quattro", 8, "uno due\ntre\nquattro"},
+        {"a lunghissimaparola b", 5, "a\nlunghissimaparola\nb"},
+        {"", 5, ""},
+    };
+    // A fixed-pitch font makes widths a count of characters.
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setStyleHint(QFont::Monospace);
+    const QFontMetrics metrics(mono);
+    const int charWidth = metrics.horizontalAdvance(QLatin1Char('x'));
+    for (const WrapCase& c : cases) {
+        EXPECT_EQ(wrapLines(QString::fromUtf8(c.text), metrics, c.maxWidthInChars * charWidth)
+                      .toStdString(),
+                  c.wrapped)
+            << c.text;
+    }
+}
+
+} // namespace
+} // namespace guizzoli::testing

@@ -1,0 +1,105 @@
+#include "WindowTest.h"
+
+#include "CircleShape.h"
+#include "TickTimer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace guizzoli::testing {
+
+namespace {
+constexpr const char* notedMark = "guizzoli_test_noted";
+} // namespace
+
+MessageBoxWatcher::MessageBoxWatcher(Perceptions& log) : log_(log) {
+    // Boxes run their own event loop, in which this timer goes on firing.
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { look(); });
+    poll_.start();
+}
+
+void MessageBoxWatcher::look() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    // Boxes are made afresh for each message, often at the same address: mark the ones noted.
+    if (box == nullptr || !box->isVisible() || box->property(notedMark).toBool()) {
+        return;
+    }
+    box->setProperty(notedMark, true);
+    log_.push_back("box " + box->windowTitle().toStdString() + ": " + box->text().toStdString());
+    if (scripts_.empty()) {
+        QTest::keyClick(box, Qt::Key_Return);
+        return;
+    }
+    WhileOpen script = std::move(scripts_.front());
+    scripts_.pop_front();
+    script(*box);
+}
+
+WindowTest::WindowTest() : form(std::make_unique<TForm1>(sounds, QString::fromUtf8(title))) {
+    form->show();
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+WindowTest::~WindowTest() = default;
+
+QLabel* WindowTest::label(const char* name) const {
+    return form->findChild<QLabel*>(QString::fromUtf8(name));
+}
+
+std::string WindowTest::text(const char* counter) const {
+    return label(counter)->text().toStdString();
+}
+
+QPushButton* WindowTest::button(const char* name) const {
+    return form->findChild<QPushButton*>(QString::fromUtf8(name));
+}
+
+QRadioButton* WindowTest::level(const char* name) const {
+    return form->findChild<QRadioButton*>(QString::fromUtf8(name));
+}
+
+CircleShape* WindowTest::circle(const char* name) const {
+    return form->findChild<CircleShape*>(QString::fromUtf8(name));
+}
+
+TickTimer* WindowTest::timer() const {
+    return form->findChild<TickTimer*>(QStringLiteral("Timer1"));
+}
+
+QWidget* WindowTest::focused() const {
+    return QApplication::focusWidget();
+}
+
+void WindowTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    // As a player would, wait for the window to be active again after a box has closed.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QWidget* receiver = focused() != nullptr ? focused() : form.get();
+    QTest::keyClick(receiver, key, modifiers);
+}
+
+void WindowTest::pressAt(QWidget* target, QPoint point, Qt::MouseButton button) {
+    const QPoint inWindow = target->mapTo(form.get(), point);
+    QTest::mousePress(form->windowHandle(), button, {}, inWindow);
+    QTest::mouseRelease(form->windowHandle(), button, {}, inWindow);
+}
+
+void WindowTest::pressOnTarget(Qt::MouseButton button) {
+    CircleShape* target = circle("Cerchio");
+    pressAt(target, target->rect().center(), button);
+}
+
+void WindowTest::startGame(const char* levelName) {
+    level(levelName)->click();
+    button("Inizia")->click();
+}
+
+std::string WindowTest::box(std::string_view text) {
+    return "box " + std::string(title) + ": " + std::string(text);
+}
+
+} // namespace guizzoli::testing
