@@ -1,14 +1,14 @@
 // The toolkit's floor for the start-up and memory figures: the least a Qt Widgets program with
 // the game's kind of window does. Same client size as the game's window, a menu bar with two
 // menus, eight labels, four radio buttons and two buttons with icons, all as Qt makes them by
-// default; nothing of the game's own.
+// default; nothing of the game's own but the two icons' pictures.
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 
 namespace {
 
@@ -33,12 +33,11 @@ void addControls(QWidget& client) {
         auto* radio = new QRadioButton(QStringLiteral("Option %1").arg(row), &client);
         radio->move(column, 250 + 20 * row);
     }
-    QStyle* style = client.style();
-    auto* start = new QPushButton(style->standardIcon(QStyle::SP_DialogApplyButton),
-                                  QStringLiteral("Start"), &client);
+    auto* start =
+        new QPushButton(QIcon(QStringLiteral(":/start.png")), QStringLiteral("Start"), &client);
     start->move(column, 10);
-    auto* stop = new QPushButton(style->standardIcon(QStyle::SP_DialogCancelButton),
-                                 QStringLiteral("Stop"), &client);
+    auto* stop =
+        new QPushButton(QIcon(QStringLiteral(":/stop.png")), QStringLiteral("Stop"), &client);
     stop->move(column, 45);
 }
 
