@@ -62,3 +62,12 @@ blue_pixels() {
         /#0000FF/ { split($1, at, "[,:]"); n++; sx += at[1]; sy += at[2] }
         END { if (n) printf "%d %d %d\n", n, ox + sx / n, oy + sy / n; else print "0 0 0" }'
 }
+
+# "x y width height" of a window with its frame from the window manager, on the screen.
+framed_geometry() {
+    local x y w h left right top bottom
+    read -r x y w h < <(window_geometry "$1")
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | tr -d ',' |
+        awk '{ print $3, $4, $5, $6 }')
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}

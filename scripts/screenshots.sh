@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Regenerates docs/screenshots: the idle window, a game at Difficile, and a message box, taken
+# on a private X server with the openbox window manager.
+# Usage: scripts/screenshots.sh [path/to/Guizzoli]   (builds build/release without one)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tests/endtoend/x_session.sh
+
+game=${1:-}
+if [ -z "$game" ]; then
+    scripts/install-deps.sh
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build/release -j "$(nproc)" --target Guizzoli >/dev/null
+    game=build/release/app/Guizzoli
+fi
+
+work=$(mktemp -d)
+game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    stop_x_session
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+unset QT_QPA_PLATFORM
+start_x_session "$work"
+"$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+window=$(game_window)
+xdotool windowactivate --sync "$window"
+read -r left top width height < <(window_geometry "$window")
+play_width=$((width * 350 / 500))
+
+shoot() {
+    import -window root -crop "$(framed_geometry "$window" | awk '{ printf "%dx%d+%d+%d", $3, $4, $1, $2 }')" \
+        +repage -strip -define png:compression-level=9 "docs/screenshots/$1.png"
+    echo "docs/screenshots/$1.png"
+}
+target() { blue_pixels "$left" "$top" "$play_width" "$height"; }
+target_shown() { read -r blue _ _ < <(target) && [ "$blue" -gt 100 ]; }
+
+shoot idle
+
+# A few hits into a game at Difficile, the decoys beside the target.
+xdotool key d Return
+wait_for target_shown
+for _ in 1 2 3; do
+    read -r _ x y < <(target)
+    xdotool mousemove --sync "$x" "$y" click 1
+    moved() { read -r blue nx ny < <(target) && [ "$blue" -gt 100 ] && [ "$nx$ny" != "$x$y" ]; }
+    wait_for moved
+done
+xdotool mousemove 0 0
+shoot difficile
+
+# A press on a decoy earns a message box.
+read -r decoy_x decoy_y < <(import -window root -crop "${play_width}x${height}+${left}+${top}" \
+    +repage -depth 8 txt:- | awk -v ox="$left" -v oy="$top" '
+    /#000080/ { split($1, at, "[,:]"); print ox + at[1], oy + at[2] + 5; exit }')
+xdotool mousemove --sync "$decoy_x" "$decoy_y" click 1
+box_open() { [ "$(xdotool search --onlyvisible --name '^Guizzoli$' | wc -l)" -ge 2 ]; }
+wait_for box_open
+xdotool mousemove 0 0
+shoot message
+xdotool key Return F12
