@@ -52,6 +52,7 @@ public:
     void playSound(std::string_view path) override;
     void showMessage(std::string_view text) override;
 
+    // The Board's names would hide the widget's own ones.
     using QMainWindow::height;
     using QMainWindow::setEnabled;
     using QMainWindow::setVisible;
