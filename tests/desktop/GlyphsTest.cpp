@@ -11,6 +11,7 @@ namespace guizzoli {
 namespace {
 
 constexpr int sizes[] = {16, 32, 256};
+constexpr int windowIconSizes[] = {16, 32, 48, 64};
 
 QImage render(const QIcon& icon, int size, QIcon::Mode mode = QIcon::Normal) {
     return icon.pixmap(QSize(size, size), mode).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -44,11 +45,11 @@ bool isGrey(QColor c) {
 }
 
 // The icon fills the requested square, with a transparent background around a torch whose
-// flame is orange, between green branches, at every size the desktop asks for.
+// flame is orange, between green branches, at every size a window manager is handed.
 TEST(ApplicationIcon, showsAnOrangeFlameAndGreenLaurelOnTransparency) {
     const QIcon icon = applicationIcon();
     ASSERT_FALSE(icon.isNull());
-    for (int size : sizes) {
+    for (int size : windowIconSizes) {
         const QImage image = render(icon, size);
         ASSERT_EQ(image.size(), QSize(size, size)) << size;
         const int last = size - 1;

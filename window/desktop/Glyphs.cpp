@@ -1,5 +1,7 @@
 #include "Glyphs.h"
 
+#include <QDir>
+
 namespace guizzoli {
 
 namespace {
@@ -22,7 +24,14 @@ QIcon stopGlyph() {
 }
 
 QIcon applicationIcon() {
-    return QIcon(QStringLiteral(":/icons/guizzoli.svg"));
+    // Handed a scalable icon, Qt would rasterise it at four sizes for the window manager before
+    // the window is mapped: an eighth of all the work of starting. The bitmaps are ready-made.
+    QIcon icon;
+    const QDir renders(QStringLiteral(":/window-icon"));
+    for (const QString& file : renders.entryList(QDir::Files)) {
+        icon.addFile(renders.filePath(file));
+    }
+    return icon;
 }
 
 } // namespace guizzoli
