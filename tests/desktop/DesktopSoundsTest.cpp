@@ -1,11 +1,14 @@
 #include "DesktopSounds.h"
 
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace guizzoli {
 namespace {
@@ -60,16 +63,64 @@ TEST(DesktopSounds, playingWithoutAnAudioDeviceReturns) {
     }
 }
 
-// With no sound service to open, the beep falls back to the toolkit's and files stay silent.
-TEST(DesktopSounds, playingWithoutASoundServiceReturns) {
-    qputenv("CANBERRA_DRIVER", "none-such");
-    {
-        DesktopSounds sounds;
-        sounds.beep();
-        sounds.playFile(tada);
-        sounds.beep();
+using EnvironmentSettings = std::vector<std::pair<const char*, QByteArray>>;
+
+// Sets environment variables for as long as it lives, then puts back what was there.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(const EnvironmentSettings& settings) {
+        for (const auto& [name, value] : settings) {
+            saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+            qputenv(name, value);
+        }
     }
-    qunsetenv("CANBERRA_DRIVER");
+    ~ScopedEnvironment() {
+        for (const Saved& saved : saved_) {
+            if (saved.wasSet) {
+                qputenv(saved.name, saved.value);
+            } else {
+                qunsetenv(saved.name);
+            }
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    struct Saved {
+        const char* name;
+        bool wasSet;
+        QByteArray value;
+    };
+    std::vector<Saved> saved_;
+};
+
+// Wherever the theme's beep cannot be played, every beep rings the fallback instead, once; the
+// files have no fallback and ring nothing.
+TEST(DesktopSounds, theBeepFallsBackWhereTheThemeCannotPlayIt) {
+    const QTemporaryDir noThemes;
+    ASSERT_TRUE(noThemes.isValid());
+    const QByteArray empty = noThemes.path().toUtf8();
+    const struct {
+        const char* situation;
+        EnvironmentSettings environment;
+    } cases[] = {
+        {"no sound service", {{"CANBERRA_DRIVER", "none-such"}}},
+        // Found before any audio device is looked for, so this holds with or without one.
+        {"no sound theme",
+         {{"CANBERRA_DRIVER", "alsa"}, {"XDG_DATA_DIRS", empty}, {"XDG_DATA_HOME", empty}}},
+    };
+    for (const auto& c : cases) {
+        const ScopedEnvironment environment(c.environment);
+        int bells = 0;
+        DesktopSounds sounds([&bells] { ++bells; });
+        sounds.beep();
+        sounds.beep();
+        EXPECT_EQ(bells, 2) << c.situation;
+        sounds.playFile(tada);
+        sounds.playFile(chord);
+        EXPECT_EQ(bells, 2) << c.situation;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <utility>
 
 namespace guizzoli {
 
@@ -35,9 +36,9 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
         a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-void play(ca_context* context, std::uint32_t channel, const SoundThemeEvent& event) {
-    ca_context_play(context, channel, CA_PROP_EVENT_ID, event.id, CA_PROP_EVENT_DESCRIPTION,
-                    event.description, nullptr);
+bool play(ca_context* context, std::uint32_t channel, const SoundThemeEvent& event) {
+    return ca_context_play(context, channel, CA_PROP_EVENT_ID, event.id, CA_PROP_EVENT_DESCRIPTION,
+                           event.description, nullptr) == CA_SUCCESS;
 }
 
 } // namespace
@@ -52,6 +53,9 @@ std::optional<SoundThemeEvent> soundThemeEventFor(std::string_view path) {
     return found->event;
 }
 
+DesktopSounds::DesktopSounds(std::function<void()> fallbackBeep)
+    : fallbackBeep_(std::move(fallbackBeep)) {}
+
 DesktopSounds::~DesktopSounds() {
     if (context_ != nullptr) {
         ca_context_destroy(context_);
@@ -59,10 +63,11 @@ DesktopSounds::~DesktopSounds() {
 }
 
 void DesktopSounds::beep() {
-    if (ca_context* sound = context()) {
-        play(sound, beepChannel, standardBeep);
-    } else {
-        QApplication::beep();
+    // The beep is the only answer some presses get, so it must be heard even where the theme's
+    // cannot be: the bell is the last resort. Files may stay silent, their boxes speak for them.
+    ca_context* sound = context();
+    if (sound == nullptr || !play(sound, beepChannel, standardBeep)) {
+        fallbackBeep_();
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QApplication>
+
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -22,12 +25,14 @@ std::optional<SoundThemeEvent> soundThemeEventFor(std::string_view path);
 /// the sound plays on; whether it could be played is of no concern to the game.
 class DesktopSounds {
 public:
-    DesktopSounds() = default;
+    /// `fallbackBeep` answers for the theme's beep wherever that cannot be played: no sound
+    /// service, no audio device, or no theme that has it. By default it rings the display's bell.
+    explicit DesktopSounds(std::function<void()> fallbackBeep = &QApplication::beep);
     ~DesktopSounds();
     DesktopSounds(const DesktopSounds&) = delete;
     DesktopSounds& operator=(const DesktopSounds&) = delete;
 
-    /// The desktop's standard beep.
+    /// The desktop's standard beep, or the fallback where that cannot be played.
     void beep();
     /// The theme's counterpart of a Windows system sound file; a file without one plays nothing.
     void playFile(std::string_view path);
@@ -37,6 +42,7 @@ private:
     /// cannot be opened.
     ca_context* context();
 
+    std::function<void()> fallbackBeep_;
     ca_context* context_ = nullptr;
     bool openingTried_ = false;
 };
