@@ -1,5 +1,6 @@
 #include "ApplicationTitle.h"
 #include "BuildInfo.h"
+#include "CloseWhileBoxOpen.h"
 #include "DesktopSoundOutput.h"
 #include "DisplayCheck.h"
 #include "Glyphs.h"
@@ -28,6 +29,8 @@ int main(int argc, char* argv[]) {
 
     DesktopSoundOutput sounds;
     TForm1 Form1(sounds, title);
+    CloseWhileBoxOpen closeWhileBoxOpen(Form1);
+    QApplication::instance()->installNativeEventFilter(&closeWhileBoxOpen);
     Form1.show();
     return QApplication::exec();
 }
