@@ -52,19 +52,25 @@ section() {
     section "1. Countdown fidelity (countdown_fidelity 3)"
     "$tools/countdown_fidelity" 3
 
-    section "2. Start-up to the window's map and 3. peak memory (startup_race 15)"
-    "$tools/startup_race" 15 "Guizzoli=$game" "reference=$reference"
+    section "2. Start-up to the window's map and 3. peak memory (startup_race 25)"
+    "$tools/startup_race" 25 "Guizzoli=$game" "reference=$reference"
 
     section "2. Start-up instructions under callgrind (show_and_close valgrind --tool=callgrind)"
+    declare -A instructions
     for program in "$game" "$reference"; do
         name=$(basename "$program")
         "$tools/show_and_close" valgrind --tool=callgrind \
             --callgrind-out-file="$results/callgrind.$name.%p" "$program" 2>/dev/null
         # A fork inherits the counts so far, so the program's own profile has the largest total.
         profile=$(grep -H '^totals:' "$results"/callgrind."$name".* | sort -t' ' -k2 -n | tail -1)
-        echo "${profile#"$results"/}" | sed 's/:totals:/ instructions:/'
-        callgrind_annotate "${profile%%:*}" >"$results/callgrind.$name.txt" 2>/dev/null
+        instructions[$name]=${profile##* }
+        printf '%-18s %12d instructions  (%s)\n' "$name" "${instructions[$name]}" \
+            "${profile%%:*}"
+        callgrind_annotate --inclusive=yes "${profile%%:*}" >"$results/callgrind.$name.txt" \
+            2>/dev/null
     done
+    awk -v game="${instructions[Guizzoli]}" -v reference="${instructions[reference_window]}" \
+        'BEGIN { printf "ratio              %12.3f\n", game / reference }'
 
     section "4. Idle cost (idle_cost 10)"
     "$tools/idle_cost" 10 "$game" "$reference"
