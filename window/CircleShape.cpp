@@ -1,5 +1,7 @@
 #include "CircleShape.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,7 +9,45 @@
 
 namespace guizzoli {
 
-CircleShape::CircleShape(const QColor& brush, QWidget* parent) : QWidget(parent), brush_(brush) {}
+namespace {
+
+// A screen reader's user cannot aim the mouse at a circle; the press action stands in for the
+// left button, under the same conditions as a real press.
+class AccessibleCircle : public QAccessibleWidget {
+public:
+    explicit AccessibleCircle(CircleShape* circle)
+        : QAccessibleWidget(circle, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction() && takesPresses()) {
+            emit static_cast<CircleShape*>(widget())->mouseDown(Qt::LeftButton);
+        }
+    }
+
+private:
+    // Hidden, disabled or behind a modal box, the circle would not get the mouse either.
+    bool takesPresses() const {
+        const QWidget* modal = QApplication::activeModalWidget();
+        return widget()->isVisible() && widget()->isEnabled() &&
+               (modal == nullptr || modal->isAncestorOf(widget()));
+    }
+};
+
+QAccessibleInterface* accessibleCircle(const QString& className, QObject* object) {
+    if (className == QLatin1String(CircleShape::staticMetaObject.className())) {
+        return new AccessibleCircle(static_cast<CircleShape*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CircleShape::CircleShape(const QColor& brush, QWidget* parent) : QWidget(parent), brush_(brush) {
+    [[maybe_unused]] static const bool factoryInstalled =
+        (QAccessible::installFactory(accessibleCircle), true);
+}
 
 void CircleShape::paintEvent(QPaintEvent* /*event*/) {
     const int side = std::min(width(), height());

@@ -7,6 +7,8 @@ namespace guizzoli {
 
 /// A filled circle with a thin black outline, drawn in the largest square that fits. It takes a
 /// press anywhere in its square, corners included, and reports it when the button goes down.
+/// To assistive technologies it is a button named by its accessible name, whose press action
+/// is a press with the left button.
 class CircleShape : public QWidget {
     Q_OBJECT
 public:

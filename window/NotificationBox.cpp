@@ -2,6 +2,7 @@
 
 #include "LineWrap.h"
 
+#include <QAccessibleWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -14,8 +15,9 @@ namespace {
 // A box owned by the window stays above it and goes with it, but Qt would centre it on the
 // window; it belongs in the middle of the screen.
 class ScreenCentredMessageBox : public QMessageBox {
+    Q_OBJECT
 public:
-    using QMessageBox::QMessageBox;
+    explicit ScreenCentredMessageBox(QWidget* owner);
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -25,6 +27,20 @@ protected:
         move(frame.topLeft());
     }
 };
+
+// Every box tells the player something they have to take in before playing on: screen readers
+// read out the whole of an alert when it appears, as they do for a desktop's message dialogs.
+QAccessibleInterface* accessibleAlert(const QString& className, QObject* object) {
+    if (className == QLatin1String(ScreenCentredMessageBox::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    }
+    return nullptr;
+}
+
+ScreenCentredMessageBox::ScreenCentredMessageBox(QWidget* owner) : QMessageBox(owner) {
+    [[maybe_unused]] static const bool factoryInstalled =
+        (QAccessible::installFactory(accessibleAlert), true);
+}
 
 } // namespace
 
@@ -48,3 +64,5 @@ void showNotificationBox(QWidget* owner, const QString& title, const QString& te
 }
 
 } // namespace guizzoli
+
+#include "NotificationBox.moc"

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "CircleShape.h"
+#include "CounterDisplay.h"
 #include "DesignedLayout.h"
 #include "FocusRules.h"
 #include "Glyphs.h"
@@ -53,9 +54,7 @@ std::optional<MouseButton> toGameButton(Qt::MouseButton button) {
     }
 }
 
-QLabel* captionLabel(const QString& caption, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setFont(captionFont());
+template <typename Label> Label* onPanel(Label* label) {
     // Labels paint their own background, in the colour of the panel they stand on.
     label->setBackgroundRole(QPalette::Button);
     label->setAutoFillBackground(true);
@@ -63,8 +62,14 @@ QLabel* captionLabel(const QString& caption, QWidget* parent) {
     return label;
 }
 
-QLabel* counterDisplay(QWidget* parent) {
-    QLabel* label = captionLabel(QStringLiteral("0"), parent);
+QLabel* captionLabel(const QString& caption, QWidget* parent) {
+    auto* label = onPanel(new QLabel(caption, parent));
+    label->setFont(captionFont());
+    return label;
+}
+
+CounterDisplay* counterDisplay(const QString& caption, QWidget* parent) {
+    auto* label = onPanel(new CounterDisplay(caption, QStringLiteral("0"), parent));
     label->setFont(counterFont());
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, toQColor(clBlue));
@@ -110,24 +115,36 @@ void TForm1::createControls() {
     setCentralWidget(clientArea);
 
     AreaGioco = place(new PlayArea(clientArea), "AreaGioco");
+    AreaGioco->setAccessibleName(QStringLiteral("Area di gioco"));
     QWidget* playField = AreaGioco->client();
     Cerchio = place(new CircleShape(toQColor(clBlue), playField), "Cerchio");
     Shape1 = place(new CircleShape(toQColor(clNavy), playField), "Shape1");
     Shape2 = place(new CircleShape(toQColor(clNavy), playField), "Shape2");
+    Cerchio->setAccessibleName(QStringLiteral("Bersaglio"));
+    Cerchio->setAccessibleDescription(QStringLiteral("Cerchio blu da colpire"));
+    for (CircleShape* decoy : {Shape1, Shape2}) {
+        decoy->setAccessibleName(QStringLiteral("Esca"));
+        decoy->setAccessibleDescription(QStringLiteral("Cerchio scuro da non colpire"));
+    }
 
     auto* Comandi = place(new RaisedPanel(QPalette::Button, clientArea), "Comandi");
-    place(captionLabel(QStringLiteral("Tempo:"), Comandi), "lbTempo");
-    place(captionLabel(QStringLiteral("Centri:"), Comandi), "lbCentri");
-    Tempo = place(counterDisplay(Comandi), "Tempo");
-    Centri = place(counterDisplay(Comandi), "Centri");
-    place(captionLabel(QStringLiteral("Punteggio:"), Comandi), "lbPunteggio");
-    Punteggio = place(counterDisplay(Comandi), "Punteggio");
-    place(captionLabel(QStringLiteral("Tentativi:"), Comandi), "LbTentativi");
-    Tentativi = place(counterDisplay(Comandi), "Tentativi");
+    Comandi->setAccessibleName(QStringLiteral("Comandi"));
+    const QString tempo = QStringLiteral("Tempo:");
+    const QString centri = QStringLiteral("Centri:");
+    const QString punteggio = QStringLiteral("Punteggio:");
+    const QString tentativi = QStringLiteral("Tentativi:");
+    place(captionLabel(tempo, Comandi), "lbTempo");
+    place(captionLabel(centri, Comandi), "lbCentri");
+    Tempo = place(counterDisplay(tempo, Comandi), "Tempo");
+    Centri = place(counterDisplay(centri, Comandi), "Centri");
+    place(captionLabel(punteggio, Comandi), "lbPunteggio");
+    Punteggio = place(counterDisplay(punteggio, Comandi), "Punteggio");
+    place(captionLabel(tentativi, Comandi), "LbTentativi");
+    Tentativi = place(counterDisplay(tentativi, Comandi), "Tentativi");
 
     // The frame only frames: the levels are the column's own children, one exclusive group.
-    auto* lbDifficolta =
-        place(new QGroupBox(QStringLiteral("Difficoltà:"), Comandi), "lbDifficolta");
+    const QString difficolta = QStringLiteral("Difficoltà:");
+    auto* lbDifficolta = place(new QGroupBox(difficolta, Comandi), "lbDifficolta");
     lbDifficolta->setFont(captionFont());
 
     Inizia = place(new QPushButton(startGlyph(), QStringLiteral("&Inizia"), Comandi), "Inizia");
@@ -137,6 +154,10 @@ void TForm1::createControls() {
     Impossibile = place(new QRadioButton(QStringLiteral("Im&possibile"), Comandi), "Impossibile");
     Stop = place(new QPushButton(stopGlyph(), QStringLiteral("&Stop"), Comandi), "Stop");
 
+    for (QRadioButton* selector : {Facile, Medio, Difficile, Impossibile}) {
+        // Not inside the frame, they would not be heard as part of it.
+        selector->setAccessibleDescription(difficolta);
+    }
     Medio->setChecked(true);
     makeSelectedRadioTheTabStop({Facile, Medio, Difficile, Impossibile});
     for (QPushButton* glyphed : {Inizia, Stop}) {
@@ -223,7 +244,7 @@ void TForm1::restoreDesignedSize() {
     }
 }
 
-QLabel* TForm1::display(Counter counter) const {
+CounterDisplay* TForm1::display(Counter counter) const {
     switch (counter) {
     case Counter::Tempo:
         return Tempo;
@@ -272,9 +293,7 @@ std::string TForm1::text(Counter counter) const {
 }
 
 void TForm1::setText(Counter counter, std::string_view text) {
-    QLabel* label = display(counter);
-    label->setText(toQString(text));
-    label->adjustSize(); // grows to the right as the number lengthens
+    display(counter)->setNumber(toQString(text));
 }
 
 void TForm1::setFontColor(Counter counter, TColor color) {
@@ -315,7 +334,9 @@ int TForm1::areaHeight() const {
 }
 
 void TForm1::setAreaCaption(std::string_view caption) {
-    AreaGioco->client()->setCaption(toQString(caption));
+    const QString shown = toQString(caption);
+    AreaGioco->client()->setCaption(shown);
+    AreaGioco->setAccessibleDescription(shown); // painted, it would not be heard
 }
 
 bool TForm1::checked(Level level) const {

@@ -6,13 +6,13 @@
 
 #include <QMainWindow>
 
-class QLabel;
 class QPushButton;
 class QRadioButton;
 
 namespace guizzoli {
 
 class CircleShape;
+class CounterDisplay;
 class PlayArea;
 class Sounds;
 class TickTimer;
@@ -69,7 +69,7 @@ private:
 
     template <typename Control> Control* place(Control* control, const char* name);
 
-    QLabel* display(Counter counter) const;
+    CounterDisplay* display(Counter counter) const;
     CircleShape* shape(Circle circle) const;
     QRadioButton* selector(Level level) const;
     QPushButton* glyphButton(Button which) const;
@@ -83,8 +83,8 @@ private:
     PlayArea* AreaGioco = nullptr;
     CircleShape* Cerchio = nullptr;
     QPushButton* Inizia = nullptr;
-    QLabel* Tempo = nullptr;
-    QLabel* Centri = nullptr;
+    CounterDisplay* Tempo = nullptr;
+    CounterDisplay* Centri = nullptr;
     TickTimer* Timer1 = nullptr;
     QRadioButton* Facile = nullptr;
     QRadioButton* Medio = nullptr;
@@ -92,9 +92,9 @@ private:
     QRadioButton* Impossibile = nullptr;
     CircleShape* Shape1 = nullptr;
     CircleShape* Shape2 = nullptr;
-    QLabel* Punteggio = nullptr;
+    CounterDisplay* Punteggio = nullptr;
     QPushButton* Stop = nullptr;
-    QLabel* Tentativi = nullptr;
+    CounterDisplay* Tentativi = nullptr;
 
     Game game_{*this};
 };

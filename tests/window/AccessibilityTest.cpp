@@ -1,0 +1,243 @@
+#include "WindowTest.h"
+
+#include "CircleShape.h"
+#include "Texts.h"
+#include "TickTimer.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace guizzoli::testing {
+namespace {
+
+/// A screen reader is listening: only then does Qt hand on events. It starts listening before the
+/// window is made, as when one is already running, so the interfaces made while widgets are being
+/// built must be the right ones too.
+class ScreenReaderListening {
+public:
+    ScreenReaderListening() { platformAccessibility().setActive(true); }
+    ~ScreenReaderListening() { platformAccessibility().setActive(false); }
+
+private:
+    static QPlatformAccessibility& platformAccessibility() {
+        return *QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+};
+
+/// The events Qt would hand a screen reader, as (object, type).
+class AnnouncedEvents {
+public:
+    AnnouncedEvents() : previous_(QAccessible::installUpdateHandler(note)) { log().clear(); }
+    ~AnnouncedEvents() { QAccessible::installUpdateHandler(previous_); }
+
+    int count(const QObject* object, QAccessible::Event type) const {
+        return static_cast<int>(
+            std::count(log().begin(), log().end(),
+                       std::pair<const QObject*, QAccessible::Event>(object, type)));
+    }
+
+private:
+    using Log = std::vector<std::pair<const QObject*, QAccessible::Event>>;
+    static Log& log() {
+        static Log events;
+        return events;
+    }
+    static void note(QAccessibleEvent* event) {
+        log().emplace_back(event->object(), event->type());
+    }
+
+    QAccessible::UpdateHandler previous_;
+};
+
+class AccessibilityTest : private ScreenReaderListening, public WindowTest {
+protected:
+    static QAccessibleInterface* accessible(QObject* object) {
+        return QAccessible::queryAccessibleInterface(object);
+    }
+    static QString name(QObject* object) { return accessible(object)->text(QAccessible::Name); }
+    QObject* control(const char* objectName) const {
+        const QString name = QString::fromUtf8(objectName);
+        return form->objectName() == name ? form.get() : form->findChild<QObject*>(name);
+    }
+    static void press(QObject* circle) {
+        QAccessibleActionInterface* actions = accessible(circle)->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+    void tick() { emit timer()->tick(); }
+
+    AnnouncedEvents announced;
+};
+
+struct Heard {
+    const char* control;
+    const char* name;
+    QAccessible::Role role;
+};
+
+// Every control of the window is heard under an Italian name and as what it is.
+TEST_F(AccessibilityTest, everyControlIsHeardUnderItsItalianNameAndRole) {
+    const Heard table[] = {
+        {"Form1", "Guizzoli", QAccessible::Window},
+        {"Inizia", "Inizia", QAccessible::Button},
+        {"Stop", "Stop", QAccessible::Button},
+        {"lbDifficolta", "Difficoltà:", QAccessible::Grouping},
+        {"Facile", "Facile", QAccessible::RadioButton},
+        {"Medio", "Medio", QAccessible::RadioButton},
+        {"Difficile", "Difficile", QAccessible::RadioButton},
+        {"Impossibile", "Impossibile", QAccessible::RadioButton},
+        {"AreaGioco", "Area di gioco", QAccessible::Border},
+        {"Comandi", "Comandi", QAccessible::Client},
+        {"Cerchio", "Bersaglio", QAccessible::Button},
+        {"Shape1", "Esca", QAccessible::Button},
+        {"Shape2", "Esca", QAccessible::Button},
+        {"Tempo", "Tempo: 20", QAccessible::StaticText},
+        {"Centri", "Centri: 0", QAccessible::StaticText},
+        {"Punteggio", "Punteggio: 0", QAccessible::StaticText},
+        {"Tentativi", "Tentativi: 0", QAccessible::StaticText},
+    };
+    form->setText(Counter::Tempo, "20");
+    for (const Heard& heardAs : table) {
+        QObject* object = control(heardAs.control);
+        ASSERT_NE(object, nullptr) << heardAs.control;
+        ASSERT_NE(accessible(object), nullptr) << heardAs.control;
+        EXPECT_EQ(name(object), QString::fromUtf8(heardAs.name)) << heardAs.control;
+        EXPECT_EQ(accessible(object)->role(), heardAs.role) << heardAs.control;
+    }
+    // The levels and the play area also say what they belong to and what to do.
+    EXPECT_EQ(accessible(level("Medio"))->text(QAccessible::Description), "Difficoltà:");
+    EXPECT_EQ(accessible(control("AreaGioco"))->text(QAccessible::Description),
+              QString::fromUtf8(texts::invitation));
+}
+
+// The menu's items are heard by their captions, with the keys that choose them.
+TEST_F(AccessibilityTest, theMenuItemsAreHeardWithTheirShortcuts) {
+    const std::pair<const char*, const char*> items[] = {
+        {"Inizia", "F5"}, {"Stop", "F9"}, {"Esci", "F12"}, {"Informazioni", "F1"}};
+    std::vector<std::pair<QString, QString>> found;
+    for (QAction* menu : form->menuBar()->actions()) {
+        QAccessibleInterface* list = accessible(menu->menu());
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface* item = list->child(i);
+            EXPECT_EQ(item->role(), QAccessible::MenuItem);
+            found.emplace_back(item->text(QAccessible::Name), item->text(QAccessible::Accelerator));
+        }
+    }
+    ASSERT_EQ(found.size(), std::size(items));
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].first, QString::fromUtf8(items[i].first));
+        EXPECT_EQ(found[i].second, QString::fromUtf8(items[i].second));
+    }
+}
+
+// A counter is heard with its caption and its number, and a screen reader is told each time
+// the number changes: as the countdown runs and as a hit counts.
+TEST_F(AccessibilityTest, aCounterIsHeardWithItsNumberAndEachChangeIsAnnounced) {
+    startGame("Facile");
+    EXPECT_EQ(name(label("Tempo")), "Tempo: 20");
+    EXPECT_EQ(name(label("Tentativi")), "Tentativi: 1");
+
+    const int before = announced.count(label("Tempo"), QAccessible::NameChanged);
+    tick();
+    tick();
+    EXPECT_EQ(name(label("Tempo")), "Tempo: 18");
+    EXPECT_EQ(announced.count(label("Tempo"), QAccessible::NameChanged), before + 2);
+
+    pressOnTarget();
+    EXPECT_EQ(name(label("Centri")), "Centri: 1");
+    EXPECT_EQ(name(label("Punteggio")), "Punteggio: 10");
+    EXPECT_GE(announced.count(label("Centri"), QAccessible::NameChanged), 1);
+}
+
+// Only the circles in play are there for a screen reader: none while idle, the target alone
+// at Facile, the target and both decoys from Difficile.
+TEST_F(AccessibilityTest, onlyTheCirclesInPlayAreVisibleToAScreenReader) {
+    const struct {
+        const char* level;
+        bool decoysShown;
+    } cases[] = {{"Facile", false}, {"Difficile", true}};
+    for (const char* name : {"Cerchio", "Shape1", "Shape2"}) {
+        EXPECT_TRUE(accessible(circle(name))->state().invisible) << "idle: " << name;
+    }
+    for (const auto& played : cases) {
+        startGame(played.level);
+        EXPECT_FALSE(accessible(circle("Cerchio"))->state().invisible) << played.level;
+        for (const char* decoy : {"Shape1", "Shape2"}) {
+            EXPECT_EQ(accessible(circle(decoy))->state().invisible, !played.decoysShown)
+                << played.level << ": " << decoy;
+        }
+        button("Stop")->click();
+    }
+    EXPECT_GE(announced.count(circle("Cerchio"), QAccessible::ObjectShow), 2);
+    EXPECT_GE(announced.count(circle("Cerchio"), QAccessible::ObjectHide), 2);
+}
+
+// A screen reader's press on the target is a hit, and on a decoy it earns the reproach, as a
+// left press with the mouse would.
+TEST_F(AccessibilityTest, thePressActionOfACircleIsALeftPress) {
+    startGame("Difficile");
+    const QRect before = circle("Cerchio")->geometry();
+    press(circle("Cerchio"));
+    EXPECT_EQ(text("Centri"), "1");
+    EXPECT_EQ(text("Punteggio"), "30");
+    EXPECT_NE(circle("Cerchio")->geometry(), before) << "the target jumped";
+    EXPECT_TRUE(heard.empty());
+
+    press(circle("Shape1"));
+    EXPECT_EQ(heard, (Perceptions{"beep", box(texts::lighterCircle)}));
+    EXPECT_EQ(text("Centri"), "1");
+}
+
+// Where the mouse could not press a circle, neither can a screen reader: hidden, or while a
+// message box holds the window.
+TEST_F(AccessibilityTest, aHiddenOrBlockedCircleIgnoresThePressAction) {
+    press(circle("Cerchio")); // idle: hidden
+    EXPECT_EQ(text("Centri"), "0");
+    EXPECT_TRUE(heard.empty());
+
+    startGame("Difficile");
+    boxes.whenNextBoxOpens([this](QMessageBox& box) {
+        press(circle("Cerchio"));
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    press(circle("Shape2"));
+    EXPECT_EQ(heard, (Perceptions{"beep", box(texts::lighterCircle)}));
+    EXPECT_EQ(text("Centri"), "0");
+}
+
+// A message box is an alert, announced as it appears, with its text among what is read out.
+TEST_F(AccessibilityTest, aMessageBoxIsAnnouncedAsAnAlert) {
+    bool checked = false;
+    boxes.whenNextBoxOpens([&](QMessageBox& box) {
+        QAccessibleInterface* alert = accessible(&box);
+        EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+        EXPECT_EQ(alert->text(QAccessible::Name), QString::fromUtf8(title));
+        EXPECT_EQ(announced.count(&box, QAccessible::Alert), 1);
+        bool textRead = false;
+        for (int i = 0; i < alert->childCount(); ++i) {
+            textRead = textRead || alert->child(i)->text(QAccessible::Name) == box.text();
+        }
+        EXPECT_TRUE(textRead) << box.text().toStdString();
+        checked = true;
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    form->InformazioniClick();
+    EXPECT_TRUE(checked);
+}
+
+} // namespace
+} // namespace guizzoli::testing
