@@ -25,11 +25,11 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER Morvane)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the executable links come from dpkg-shlibdeps; what Qt and libcanberra load
-# only at run time does not show in the executable, so it is named here: the SVG icon engine
-# that draws the window icon and glyphs, and the sound theme the game's sounds come from.
+# The libraries the executable links come from dpkg-shlibdeps; what is loaded only at run time
+# does not show in the executable, so it is named here: the SVG icon engine that draws the
+# glyphs, libcanberra, opened with the first sound, and the sound theme its sounds come from.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, sound-theme-freedesktop")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libcanberra0, sound-theme-freedesktop")
 
 # Debian wants every package to state its copyright where `dpkg -L` users look for it.
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright

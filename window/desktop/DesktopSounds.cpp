@@ -1,8 +1,8 @@
 #include "DesktopSounds.h"
 
-#include <QApplication>
+#include "CanberraLibrary.h"
 
-#include <canberra.h>
+#include <QApplication>
 
 #include <algorithm>
 #include <array>
@@ -36,9 +36,10 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
         a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-bool play(ca_context* context, std::uint32_t channel, const SoundThemeEvent& event) {
-    return ca_context_play(context, channel, CA_PROP_EVENT_ID, event.id, CA_PROP_EVENT_DESCRIPTION,
-                           event.description, nullptr) == CA_SUCCESS;
+bool play(const CanberraLibrary& library, ca_context* context, std::uint32_t channel,
+          const SoundThemeEvent& event) {
+    return library.contextPlay(context, channel, CA_PROP_EVENT_ID, event.id,
+                               CA_PROP_EVENT_DESCRIPTION, event.description, nullptr) == CA_SUCCESS;
 }
 
 } // namespace
@@ -58,7 +59,7 @@ DesktopSounds::DesktopSounds(std::function<void()> fallbackBeep)
 
 DesktopSounds::~DesktopSounds() {
     if (context_ != nullptr) {
-        ca_context_destroy(context_);
+        library_->contextDestroy(context_);
     }
 }
 
@@ -66,7 +67,7 @@ void DesktopSounds::beep() {
     // The beep is the only answer some presses get, so it must be heard even where the theme's
     // cannot be: the bell is the last resort. Files may stay silent, their boxes speak for them.
     ca_context* sound = context();
-    if (sound == nullptr || !play(sound, beepChannel, standardBeep)) {
+    if (sound == nullptr || !play(*library_, sound, beepChannel, standardBeep)) {
         fallbackBeep_();
     }
 }
@@ -77,8 +78,8 @@ void DesktopSounds::playFile(std::string_view path) {
     if (sound == nullptr) {
         return;
     }
-    ca_context_cancel(sound, fileChannel);
-    play(sound, fileChannel, *event);
+    library_->contextCancel(sound, fileChannel);
+    play(*library_, sound, fileChannel, *event);
 }
 
 ca_context* DesktopSounds::context() {
@@ -86,16 +87,17 @@ ca_context* DesktopSounds::context() {
         return context_;
     }
     openingTried_ = true;
-    if (ca_context_create(&context_) != CA_SUCCESS) {
+    library_ = CanberraLibrary::get();
+    if (library_ == nullptr || library_->contextCreate(&context_) != CA_SUCCESS) {
         context_ = nullptr;
         return nullptr;
     }
     const QByteArray name = QCoreApplication::applicationName().toUtf8();
-    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, name.constData(),
-                            CA_PROP_MEDIA_ROLE, "event", CA_PROP_CANBERRA_CACHE_CONTROL, "volatile",
-                            nullptr);
-    if (ca_context_open(context_) != CA_SUCCESS) {
-        ca_context_destroy(context_);
+    library_->contextChangeProps(context_, CA_PROP_APPLICATION_NAME, name.constData(),
+                                 CA_PROP_MEDIA_ROLE, "event", CA_PROP_CANBERRA_CACHE_CONTROL,
+                                 "volatile", nullptr);
+    if (library_->contextOpen(context_) != CA_SUCCESS) {
+        library_->contextDestroy(context_);
         context_ = nullptr;
     }
     return context_;

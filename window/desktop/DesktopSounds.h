@@ -10,6 +10,8 @@ struct ca_context;
 
 namespace guizzoli {
 
+struct CanberraLibrary;
+
 /// A sound of the freedesktop sound theme, named as the theme names it.
 struct SoundThemeEvent {
     const char* id;
@@ -43,6 +45,7 @@ private:
     ca_context* context();
 
     std::function<void()> fallbackBeep_;
+    const CanberraLibrary* library_ = nullptr; ///< set with the first opening of the service
     ca_context* context_ = nullptr;
     bool openingTried_ = false;
 };
