@@ -1,9 +1,15 @@
 #include "DisplayCheck.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace guizzoli {
 
@@ -14,38 +20,113 @@ std::string_view environment(const char* name) {
     return value != nullptr ? value : "";
 }
 
-/// The platform Qt will try first: the first of a list, without its options.
-std::string_view requestedPlatform() {
-    std::string_view platform = environment("QT_QPA_PLATFORM");
-    return platform.substr(0, platform.find_first_of(";:"));
+/// The platforms Qt is told to try, in order, without their options.
+std::vector<std::string_view> requestedPlatforms() {
+    std::vector<std::string_view> platforms;
+    std::string_view list = environment("QT_QPA_PLATFORM");
+    while (!list.empty()) {
+        const std::string_view entry = list.substr(0, list.find(';'));
+        list.remove_prefix(std::min(list.size(), entry.size() + 1));
+        if (const std::string_view name = entry.substr(0, entry.find(':')); !name.empty()) {
+            platforms.push_back(name);
+        }
+    }
+    return platforms;
 }
 
-bool canOpenXDisplay(const std::string& display) {
+std::optional<std::string> xProblem() {
+    const std::string display(environment("DISPLAY"));
+    if (display.empty()) {
+        return std::string("no display to show the window on (DISPLAY is not set)");
+    }
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     const bool opened = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
-    return opened;
+    if (opened) {
+        return std::nullopt;
+    }
+    return "cannot open the display \"" + display + "\"";
+}
+
+// Where the Wayland client library would connect: WAYLAND_DISPLAY, by default wayland-0, in
+// the runtime directory unless it is an absolute path.
+std::optional<std::string> waylandSocketPath() {
+    std::string name(environment("WAYLAND_DISPLAY"));
+    if (name.empty()) {
+        name = "wayland-0";
+    }
+    if (name.starts_with('/')) {
+        return name;
+    }
+    const std::string_view runtimeDirectory = environment("XDG_RUNTIME_DIR");
+    if (runtimeDirectory.empty()) {
+        return std::nullopt;
+    }
+    return std::string(runtimeDirectory) + '/' + name;
+}
+
+bool canConnect(const std::string& socketPath) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.size() >= sizeof address.sun_path) {
+        return false;
+    }
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    const bool connected =
+        connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return connected;
+}
+
+std::optional<std::string> waylandProblem() {
+    if (!environment("WAYLAND_SOCKET").empty()) {
+        return std::nullopt; // the compositor that started us handed over a connection
+    }
+    const std::optional<std::string> path = waylandSocketPath();
+    if (!path) {
+        return std::string("no Wayland display to be found (XDG_RUNTIME_DIR is not set)");
+    }
+    if (canConnect(*path)) {
+        return std::nullopt;
+    }
+    return "cannot reach the Wayland display at \"" + *path + "\"";
+}
+
+/// The platforms Qt tries when none is asked for: Wayland first where one is named, then X11.
+std::vector<std::string_view> defaultPlatforms() {
+    if (!environment("WAYLAND_DISPLAY").empty() || environment("XDG_SESSION_TYPE") == "wayland") {
+        return {"wayland", "xcb"};
+    }
+    return {"xcb"};
 }
 
 } // namespace
 
 std::optional<std::string> displayProblem() {
-    const std::string_view platform = requestedPlatform();
-    if (!platform.empty() && platform != "xcb") {
-        return std::nullopt;
+    std::vector<std::string_view> platforms = requestedPlatforms();
+    if (platforms.empty()) {
+        platforms = defaultPlatforms();
     }
-    const std::string display(environment("DISPLAY"));
-    if (!display.empty()) {
-        if (canOpenXDisplay(display)) {
+    std::string problems;
+    for (std::string_view platform : platforms) {
+        std::optional<std::string> problem;
+        if (platform == "xcb") {
+            problem = xProblem();
+        } else if (platform.starts_with("wayland")) {
+            problem = waylandProblem();
+        } else {
+            return std::nullopt; // Qt judges the other platforms itself
+        }
+        if (!problem) {
             return std::nullopt;
         }
-        return "cannot open the display \"" + display + "\"";
+        problems += (problems.empty() ? "" : "; ") + *problem;
     }
-    // Without a platform asked for, Qt may choose Wayland.
-    if (platform.empty() && !environment("WAYLAND_DISPLAY").empty()) {
-        return std::nullopt;
-    }
-    return std::string("no display to show the window on (DISPLAY is not set)");
+    return problems;
 }
 
 } // namespace guizzoli

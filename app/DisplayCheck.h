@@ -7,7 +7,9 @@ namespace guizzoli {
 
 /// Why no window could be opened here, or nothing if one can. Qt would abort with a core dump
 /// where it finds no display; this is asked first, so that the player gets a plain sentence.
-/// Only the X11 platform is looked at: other platforms Qt is told to use are left to Qt.
+/// It follows Qt's own choice: the platforms QT_QPA_PLATFORM lists, else a Wayland compositor
+/// where WAYLAND_DISPLAY or a Wayland session names one and the X server of DISPLAY. Platforms
+/// other than X11 and Wayland are left to Qt.
 std::optional<std::string> displayProblem();
 
 } // namespace guizzoli

@@ -26,6 +26,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(build::version));
     QCoreApplication::setOrganizationName(QString::fromLatin1(build::company));
     QApplication::setWindowIcon(applicationIcon());
+    // Wayland has no window icons: the desktop finds the launcher, and its icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("it.morvane.Guizzoli"));
 
     DesktopSoundOutput sounds;
     TForm1 Form1(sounds, title);

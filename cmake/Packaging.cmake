@@ -30,6 +30,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # glyphs, libcanberra, opened with the first sound, and the sound theme its sounds come from.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libcanberra0, sound-theme-freedesktop")
+# Without Qt's Wayland plugin the game still runs on a Wayland desktop, through its X server.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 # Debian wants every package to state its copyright where `dpkg -L` users look for it.
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright
