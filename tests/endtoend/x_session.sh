@@ -14,10 +14,11 @@ wait_for() {
     done
 }
 
-# Starts Xvfb on a free display and openbox on it; logs and the display number go to $1.
+# Starts Xvfb on a free display and openbox on it; logs and the display number go to $1. The
+# screen is 1024x768x24 unless $2 gives another size.
 start_x_session() {
-    local dir=$1
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+    local dir=$1 screen=${2:-1024x768x24}
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
     xvfb_pid=$!
     wait_for grep -q '^[0-9]' "$dir/display"
     export DISPLAY=":$(head -n 1 "$dir/display")"
@@ -70,4 +71,10 @@ framed_geometry() {
     read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | tr -d ',' |
         awk '{ print $3, $4, $5, $6 }')
     echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
+# How many of the game's message boxes are shown: its windows on the screen other than the main
+# window $1, since every box bears the program's title.
+open_boxes() {
+    { xdotool search --onlyvisible --name '^Guizzoli$' 2>/dev/null || true; } | grep -cvx "$1" || true
 }
