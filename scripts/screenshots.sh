@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates docs/screenshots: the idle window, a game at Difficile, and a message box, taken
-# on a private X server with the openbox window manager.
+# Regenerates docs/screenshots: the idle window, a game at Difficile, a message box, and a game
+# at a device scale of 2, taken on a private X server with the openbox window manager.
 # Usage: scripts/screenshots.sh [path/to/Guizzoli]   (builds build/release without one)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,12 +25,17 @@ trap cleanup EXIT
 
 unset QT_QPA_PLATFORM
 start_x_session "$work"
-"$game" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=$(game_window)
-xdotool windowactivate --sync "$window"
-read -r left top width height < <(window_geometry "$window")
-play_width=$((width * 350 / 500))
+
+# Starts the game with the environment given and finds its window.
+start_game() {
+    env "$@" "$game" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    window=$(game_window)
+    xdotool windowactivate --sync "$window"
+    read -r left top width height < <(window_geometry "$window")
+    play_width=$((width * 350 / 500))
+}
+start_game
 
 shoot() {
     import -window root -crop "$(framed_geometry "$window" | awk '{ printf "%dx%d+%d+%d", $3, $4, $1, $2 }')" \
@@ -64,3 +69,15 @@ wait_for box_open
 xdotool mousemove 0 0
 shoot message
 xdotool key Return F12
+wait "$game_pid" || true
+
+# At a device scale of 2 the window is twice the size, drawn afresh, not enlarged; a larger
+# screen holds it at its doubled place.
+stop_x_session
+start_x_session "$work" 2048x1536x24
+start_game QT_SCALE_FACTOR=2
+xdotool key d Return
+wait_for target_shown
+xdotool mousemove 0 0
+shoot hidpi
+xdotool key F12
