@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Where the desktop's sounds cannot be played, the game plays on without them: no sound service,
+# no audio device, no sound theme. In each case a wrong press and a game's end still give their
+# boxes, no other window appears, and F12 ends the program with status 0.
+# Usage: without_sound.sh path/to/Guizzoli
+set -euo pipefail
+game=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../endtoend/x_session.sh"
+
+work=$(mktemp -d)
+game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    stop_x_session
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+unset QT_QPA_PLATFORM # the real X server, not the offscreen stand-in
+start_x_session "$work"
+mkdir "$work/no-themes"
+
+failures=0
+fail_case() {
+    echo "$case: $*" >&2
+    cat "$work/game.log" >&2
+    failures=$((failures + 1))
+}
+
+# The program's windows on the screen: its main window and its boxes, and anything else it might
+# open, whatever the title.
+windows_shown() { wmctrl -l | wc -l; }
+one_box_over_the_window() { [ "$(windows_shown)" -eq 2 ] && [ "$(open_boxes "$window")" -eq 1 ]; }
+only_the_window() { [ "$(windows_shown)" -eq 1 ]; }
+target_shown() { read -r blue target_x target_y < <(blue_pixels "$left" "$top" "$((width * 350 / 500))" "$height") && [ "$blue" -gt 100 ]; }
+gone() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+play_case() {
+    case=$1
+    shift
+    env "$@" "$game" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    window=$(game_window)
+    [ -n "$window" ] || { fail_case "no window appeared"; return; }
+    xdotool windowactivate --sync "$window"
+    read -r left top width height < <(window_geometry "$window")
+
+    xdotool key a Return
+    wait_for target_shown || { fail_case "Enter showed no target"; return; }
+    # A right press asks for the beep, then reproaches.
+    xdotool mousemove --sync "$target_x" "$target_y" click 3
+    wait_for one_box_over_the_window || { fail_case "a right press gave not just its box"; return; }
+    xdotool key Return
+    wait_for only_the_window || { fail_case "the reproach did not close"; return; }
+    # Stopping the game asks for its verdict's sound, then gives the verdict.
+    xdotool key Escape
+    wait_for one_box_over_the_window || { fail_case "the game's end gave not just its verdict"; return; }
+    xdotool key Return
+    wait_for only_the_window || { fail_case "the verdict did not close"; return; }
+
+    xdotool key F12
+    wait_for gone || { fail_case "F12 did not end the program"; return; }
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=
+    if [ "$status" -ne 0 ] || grep -q 'Sanitizer' "$work/game.log"; then
+        fail_case "ended with status $status"
+        return
+    fi
+    echo "$case: played to a verdict, ended with status 0"
+}
+
+play_case "no sound service" CANBERRA_DRIVER=none-such
+# An ALSA with no device defined is a machine without a sound card.
+play_case "no audio device" CANBERRA_DRIVER=alsa ALSA_CONFIG_PATH=/dev/null
+play_case "no sound theme" XDG_DATA_DIRS="$work/no-themes" XDG_DATA_HOME="$work/no-themes"
+[ "$failures" -eq 0 ]
