@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra
     libxcb1-dev
     xvfb xauth xdotool x11-utils openbox imagemagick
+    wmctrl x11-xserver-utils strace
     weston qt6-wayland
     desktop-file-utils appstream dpkg-dev lintian
 )
