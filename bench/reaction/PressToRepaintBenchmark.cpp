@@ -1,8 +1,9 @@
 // The whole reaction to a press on the target, on the real window (offscreen): from the mouse
 // event to the repaint that shows the target at its new place and the new counters, the posted
-// update processed and the target's paint event arrived. Beside it, the reference: the same
-// repaint caused directly through Qt (the circle moved, two counters set), without a press or
-// the game.
+// update processed and the hit counter's paint event arrived. (The counter, not the target: now
+// and then a jump lands where the target already was, which rightly repaints nothing there.)
+// Beside it, the reference: the same repaint caused directly through Qt (the circle moved, two
+// counters set), without a press or the game.
 #include "CircleShape.h"
 #include "ModalBoxCloser.h"
 #include "NamedControl.h"
@@ -43,8 +44,10 @@ private:
 struct Window {
     TForm1& form;
     CircleShape& target;
+    QLabel& hits;
+    QLabel& score;
     QPushButton& start;
-    PaintCounter& targetPaints;
+    PaintCounter& hitsPaints;
 };
 
 /// Times `change` and the repaint it causes, from the change to the posted update processed.
@@ -59,13 +62,13 @@ void timeToRepaint(benchmark::State& state, const Window& window, Change change)
             window.start.click();
             QCoreApplication::sendPostedEvents();
         }
-        const int paintsBefore = window.targetPaints.paints();
+        const int paintsBefore = window.hitsPaints.paints();
         const auto started = Clock::now();
         change();
         QCoreApplication::sendPostedEvents();
         const auto repainted = Clock::now();
-        if (window.targetPaints.paints() == paintsBefore) {
-            state.SkipWithError("the target was not repainted");
+        if (window.hitsPaints.paints() == paintsBefore) {
+            state.SkipWithError("the hit counter was not repainted");
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(repainted - started).count());
@@ -82,15 +85,12 @@ void pressOnTarget(benchmark::State& state, const Window& window) {
 }
 
 void sameRepaintWithoutThePress(benchmark::State& state, const Window& window) {
-    QLabel& hits = namedControl<QLabel>(window.form, "Centri");
-    QLabel& score = namedControl<QLabel>(window.form, "Punteggio");
-    int count = 0;
-    timeToRepaint(state, window, [&] {
-        ++count;
+    timeToRepaint(state, window, [&window] {
         const int place = window.target.x() == 20 ? 200 : 20; // a jump across the play area
         window.target.move(place, place);
-        hits.setText(QString::number(count % 100));
-        score.setText(QString::number(count % 100 * 20));
+        const int hits = window.hits.text().toInt() + 1;
+        window.hits.setText(QString::number(hits));
+        window.score.setText(QString::number(hits * 20));
     });
 }
 
@@ -106,9 +106,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     ModalBoxCloser closer;
-    auto& target = namedControl<CircleShape>(form, "Cerchio");
-    PaintCounter targetPaints(target);
-    Window window{form, target, namedControl<QPushButton>(form, "Inizia"), targetPaints};
+    auto& hits = namedControl<QLabel>(form, "Centri");
+    PaintCounter hitsPaints(hits);
+    Window window{form,
+                  namedControl<CircleShape>(form, "Cerchio"),
+                  hits,
+                  namedControl<QLabel>(form, "Punteggio"),
+                  namedControl<QPushButton>(form, "Inizia"),
+                  hitsPaints};
 
     for (auto* timed :
          {benchmark::RegisterBenchmark("PressOnTargetToRepaint", pressOnTarget, window),
