@@ -76,10 +76,10 @@ section() {
     "$tools/idle_cost" 10 "$game" "$reference"
 
     section "5. Reaction: the rules alone (hit_logic_benchmark)"
-    "$tools/hit_logic_benchmark" 2>/dev/null | grep -E '^(Benchmark|.*_median)'
+    "$tools/hit_logic_benchmark" | grep -E '^(Benchmark|.*_median)'
 
     section "5. Reaction: press to repaint on the window offscreen (press_to_repaint_benchmark)"
-    "$tools/press_to_repaint_benchmark" 2>/dev/null | grep -E '^(Benchmark|.*_median)'
+    "$tools/press_to_repaint_benchmark" | grep -E '^(Benchmark|.*_median)'
 
     section "Load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 } 2>&1 | tee "$results/summary.txt"

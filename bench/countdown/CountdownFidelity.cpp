@@ -27,6 +27,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -111,8 +112,11 @@ bool playLevel(TForm1& form, GameWatch& watch, CoarseTicks& coarse, const LevelU
 int main(int argc, char* argv[]) {
     const int gamesPerLevel = argc > 1 ? std::stoi(argv[1]) : 3;
     try {
-        // The load first, before the application has threads that a fork would copy.
-        ChildProcess busyCore({"sh", "-c", "while :; do :; done"});
+        // The load first, before the application has threads that a fork would copy. It is held
+        // to the last processor, so that it keeps that one busy rather than the game's.
+        const unsigned lastProcessor = std::max(1U, std::thread::hardware_concurrency()) - 1;
+        ChildProcess busyCore({"taskset", "--cpu-list", std::to_string(lastProcessor), "sh", "-c",
+                               "while :; do :; done"});
         QApplication application(argc, argv);
         SilentSounds sounds;
         TForm1 form(sounds, QStringLiteral("Guizzoli"));
