@@ -46,7 +46,9 @@ shoot_at_scale() {
         }' >"$work/icons-$scale"
 
     xdotool key a Return
-    target_shown() { read -r blue _ _ < <(blue_pixels "$left" "$top" "$width" "$height") && [ "$blue" -gt 100 ]; }
+    target_shown() {
+        read -r blue _ _ < <(blue_pixels "$left" "$top" "$width" "$height") && [ "$blue" -gt 100 ]
+    }
     wait_for target_shown || { echo "no target at scale $scale" >&2; return 1; }
     import -window root -crop "${width}x${height}+${left}+${top}" +repage "$work/window-$scale.png"
 
@@ -74,7 +76,8 @@ found_box() {
     local picture=$1 mask=$2 margin=$3 box
     box=$(convert "$picture" -alpha off -fx "$mask" -format '%@' info:)
     [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
-    echo "$((BASH_REMATCH[1] + 2 * margin))x$((BASH_REMATCH[2] + 2 * margin))+$((BASH_REMATCH[3] - margin))+$((BASH_REMATCH[4] - margin))"
+    local width=$((BASH_REMATCH[1] + 2 * margin)) height=$((BASH_REMATCH[2] + 2 * margin))
+    echo "${width}x${height}+$((BASH_REMATCH[3] - margin))+$((BASH_REMATCH[4] - margin))"
 }
 
 # How many pixels of a picture are none of the given colours (within 10 %): the mixed pixels
