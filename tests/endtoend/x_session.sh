@@ -78,3 +78,12 @@ framed_geometry() {
 open_boxes() {
     { xdotool search --onlyvisible --name '^Guizzoli$' 2>/dev/null || true; } | grep -cvx "$1" || true
 }
+
+# Whether the blue target shows in the play area of window $1, in its designed size; sets
+# target_x and target_y to the target's middle.
+target_in_play_area() {
+    local x y w h blue
+    read -r x y w h < <(window_geometry "$1")
+    read -r blue target_x target_y < <(blue_pixels "$x" "$y" "$((w * 350 / 500))" "$h")
+    [ "$blue" -gt 100 ]
+}

@@ -45,14 +45,17 @@ start_maximised() {
         [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] &&
             [ $((y + h)) -le "$screen_height" ] && [ $((w * 10)) -ge $((screen_width * 9)) ]
     }
-    wait_for fills_screen || fail "the maximised window does not fit the screen: $(framed_geometry "$window")"
+    wait_for fills_screen ||
+        fail "the maximised window does not fit the screen: $(framed_geometry "$window")"
     local x y w h
     read -r x y w h < <(window_geometry "$window")
-    local column=$((designed_width * 150 / 500)) menu=$((designed_height - designed_width * 350 / 500))
+    local column=$((designed_width * 150 / 500))
+    local menu=$((designed_height - designed_width * 350 / 500))
     area=("$x" "$((y + menu))" "$((w - column))" "$((h - menu))")
 }
 
-target_shown() {
+# Whether any of the target shows in the maximised play area; sets target_x and target_y.
+target_in_area() {
     read -r blue target_x target_y < <(blue_pixels "${area[@]}")
     [ "$blue" -gt 0 ]
 }
@@ -69,7 +72,8 @@ finish() {
     local status=0
     wait "$game_pid" || status=$?
     game_pid=
-    { [ "$status" -eq 0 ] && ! grep -q 'Sanitizer' "$work/game.log"; } || fail "ended with status $status"
+    [ "$status" -eq 0 ] || fail "ended with status $status"
+    ! grep -q 'Sanitizer' "$work/game.log" || fail "the sanitizers reported a fault"
     stop_x_session
 }
 box_open() { [ "$(open_boxes "$window")" -gt 0 ]; }
@@ -77,18 +81,21 @@ no_box_open() { [ "$(open_boxes "$window")" -eq 0 ]; }
 
 start_maximised 400x300x24
 xdotool key a Return
-wait_for target_shown || fail "Enter showed no target"
+wait_for target_in_area || fail "Enter showed no target"
 first_x=$target_x first_y=$target_y
 xdotool mousemove --sync "$target_x" "$target_y" click 1
-target_moved() { target_shown && { [ "$target_x" -ne "$first_x" ] || [ "$target_y" -ne "$first_y" ]; }; }
+target_moved() {
+    target_in_area && { [ "$target_x" -ne "$first_x" ] || [ "$target_y" -ne "$first_y" ]; }
+}
 wait_for target_moved || fail "a press on the target did not move it"
 finish
 echo "$screen: the window opens, fits once maximised and plays"
 
 start_maximised 160x120x24
-[ "${area[2]}" -lt 30 ] || fail "the play area is ${area[2]} pixels wide, not narrower than a circle"
+[ "${area[2]}" -lt 30 ] ||
+    fail "the play area is ${area[2]} pixels wide, not narrower than a circle"
 xdotool key Return
-wait_for target_shown || fail "Enter showed no target"
+wait_for target_in_area || fail "Enter showed no target"
 [ "$target_x" -lt $((area[0] + area[2])) ] || fail "the target is not at the area's edge"
 xdotool mousemove --sync "$target_x" "$target_y" click --repeat 3 --delay 100 1
 finish

@@ -33,7 +33,6 @@ fail_case() {
 windows_shown() { wmctrl -l | wc -l; }
 one_box_over_the_window() { [ "$(windows_shown)" -eq 2 ] && [ "$(open_boxes "$window")" -eq 1 ]; }
 only_the_window() { [ "$(windows_shown)" -eq 1 ]; }
-target_shown() { read -r blue target_x target_y < <(blue_pixels "$left" "$top" "$((width * 350 / 500))" "$height") && [ "$blue" -gt 100 ]; }
 gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 play_case() {
@@ -44,10 +43,9 @@ play_case() {
     window=$(game_window)
     [ -n "$window" ] || { fail_case "no window appeared"; return; }
     xdotool windowactivate --sync "$window"
-    read -r left top width height < <(window_geometry "$window")
 
     xdotool key a Return
-    wait_for target_shown || { fail_case "Enter showed no target"; return; }
+    wait_for target_in_play_area "$window" || { fail_case "Enter showed no target"; return; }
     # A right press asks for the beep, then reproaches.
     xdotool mousemove --sync "$target_x" "$target_y" click 3
     wait_for one_box_over_the_window || { fail_case "a right press gave not just its box"; return; }
@@ -55,7 +53,10 @@ play_case() {
     wait_for only_the_window || { fail_case "the reproach did not close"; return; }
     # Stopping the game asks for its verdict's sound, then gives the verdict.
     xdotool key Escape
-    wait_for one_box_over_the_window || { fail_case "the game's end gave not just its verdict"; return; }
+    wait_for one_box_over_the_window || {
+        fail_case "the game's end gave not just its verdict"
+        return
+    }
     xdotool key Return
     wait_for only_the_window || { fail_case "the verdict did not close"; return; }
 

@@ -8,7 +8,8 @@
 # the warm-up (not measured under the sanitizers, whose allocator keeps freed memory on purpose),
 # or if a held F5 does not count every one of its repeats as an attempt.
 #
-# Usage: [SOAK_SECONDS=45] [SOAK_SEED=n] [SOAK_KEEP=1] soak_under_xvfb.sh path/to/Guizzoli [sanitized]
+# Usage: [SOAK_SECONDS=45] [SOAK_SEED=n] [SOAK_KEEP=1] \
+#            soak_under_xvfb.sh path/to/Guizzoli [sanitized]
 # SOAK_SECONDS is the length of the random play, after about half a minute of set-up and warm-up;
 # SOAK_KEEP keeps the logs and screenshots.
 set -euo pipefail
@@ -175,7 +176,8 @@ random_press() {
     elif [ "$roll" -lt 70 ] && [ "$navy" -gt 0 ]; then
         press_at "$dx" "$dy" 1 "$(random_between 1 2)" && count "press or double press on a decoy"
     elif [ "$roll" -lt 73 ] && [ "$blue" -gt 0 ]; then
-        press_at "$tx" "$ty" "$(random_between 2 3)" 1 && count "right or middle press on the target"
+        press_at "$tx" "$ty" "$(random_between 2 3)" 1 &&
+            count "right or middle press on the target"
     elif [ "$roll" -lt 88 ] && [ "$blue" -gt 0 ]; then
         press_at "$((tx + $(random_between -40 40)))" "$((ty + $(random_between -40 40)))" 1 \
             "$(random_between 1 2)" && count "press or double press beside the target"
@@ -186,13 +188,14 @@ random_press() {
     fi
 }
 
-# One random action of a player who does everything at once. Boxes are closed half the time;
-# otherwise anything goes, at the box as much as at the window behind it.
+# One random action of a player who does everything at once. A box is closed a third of the
+# time; otherwise anything goes, at the box as much as at the window behind it, and boxes left
+# open long enough see the countdown end behind them.
 random_action() {
     local boxes roll=$((RANDOM % 100))
     boxes=$(open_boxes "$window")
     [ "$boxes" -lt 2 ] || stacked_boxes_seen=$((stacked_boxes_seen + 1))
-    if [ "$boxes" -gt 0 ] && [ "$roll" -lt 50 ]; then
+    if [ "$boxes" -gt 0 ] && [ "$roll" -lt 35 ]; then
         xdotool key Return && count "Return on a box"
         return
     fi
@@ -210,7 +213,8 @@ random_action() {
     elif [ "$roll" -lt 90 ]; then
         xdotool key Escape && count "Escape"
     elif [ "$roll" -lt 96 ]; then
-        wmctrl -i -r "$window" -b toggle,maximized_vert,maximized_horz && count "maximise or restore"
+        wmctrl -i -r "$window" -b toggle,maximized_vert,maximized_horz &&
+            count "maximise or restore"
     else
         sleep "$(random_between 1 3)" && count "pause of 1 to 3 s"
     fi
@@ -300,7 +304,8 @@ done | sort -k2
 echo "actions taken while a box was open over another: $stacked_boxes_seen"
 echo "F5 presses given to the main window in all, repeats included: $f5_in_all"
 growth=$((rss_at_end - rss_after_warm_up))
-echo "resident memory: $rss_after_warm_up kB after the warm-up, $rss_at_end kB at the end ($growth kB)"
+echo "resident memory: $rss_after_warm_up kB after the warm-up," \
+    "$rss_at_end kB at the end ($growth kB)"
 if [ -z "$sanitized" ] && [ "$growth" -ge 1024 ]; then
     fail "resident memory grew by $growth kB"
 fi
@@ -330,4 +335,5 @@ status=0
 wait "$game_pid" || status=$?
 game_pid=
 [ "$status" -eq 0 ] || fail "the reference run ended with status $status"
-! grep -q 'Sanitizer' "$work/reference.log" || fail "the sanitizers reported a fault in the reference run"
+! grep -q 'Sanitizer' "$work/reference.log" ||
+    fail "the sanitizers reported a fault in the reference run"
