@@ -45,11 +45,28 @@ shoot_at_scale() {
             }
         }' >"$work/icons-$scale"
 
-    xdotool key a Return
-    target_shown() {
-        read -r blue _ _ < <(blue_pixels "$left" "$top" "$width" "$height") && [ "$blue" -gt 100 ]
+    # The play area: the 350 units square at the window's bottom left.
+    local side=$((width * 350 / 500)) margin=$((width * 20 / 500)) blue x y
+    local area_top=$((top + height - side))
+    target() { blue_pixels "$left" "$area_top" "$side" "$side"; }
+    target_shown() { read -r blue x y < <(target) && [ "$blue" -gt 100 ]; }
+    # Away from the play area's edge, whose bevel would mix into the target's edge: a hit moves
+    # it elsewhere (at Facile nothing else moves it).
+    clear_of_the_edge() {
+        [ "$((x - left))" -ge "$margin" ] && [ "$((left + side - x))" -ge "$margin" ] &&
+            [ "$((y - area_top))" -ge "$margin" ] && [ "$((area_top + side - y))" -ge "$margin" ]
     }
+    moved() { local was=$1; target_shown && [ "$x,$y" != "$was" ]; }
+    xdotool key a Return
     wait_for target_shown || { echo "no target at scale $scale" >&2; return 1; }
+    local hits=0
+    until clear_of_the_edge; do
+        [ "$hits" -lt 10 ] || { echo "the target keeps to the edge at scale $scale" >&2; return 1; }
+        xdotool mousemove --sync "$x" "$y" click 1
+        wait_for moved "$x,$y"
+        hits=$((hits + 1))
+    done
+    xdotool mousemove 0 0
     import -window root -crop "${width}x${height}+${left}+${top}" +repage "$work/window-$scale.png"
 
     xdotool key F12
