@@ -87,3 +87,8 @@ target_in_play_area() {
     read -r blue target_x target_y < <(blue_pixels "$x" "$y" "$((w * 350 / 500))" "$h")
     [ "$blue" -gt 100 ]
 }
+
+# Whether window $1 has the keyboard: keys given while a closed box hands it back go astray.
+has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}

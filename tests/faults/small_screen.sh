@@ -66,6 +66,7 @@ finish() {
     wait_for box_open || fail "Escape gave no verdict"
     xdotool key Return
     wait_for no_box_open || fail "the verdict did not close"
+    wait_for has_focus "$window" || fail "the window did not get the keyboard back"
     xdotool key F12
     gone() { ! kill -0 "$game_pid" 2>/dev/null; }
     wait_for gone || fail "F12 did not end the program"

@@ -32,7 +32,7 @@ fail_case() {
 # open, whatever the title.
 windows_shown() { wmctrl -l | wc -l; }
 one_box_over_the_window() { [ "$(windows_shown)" -eq 2 ] && [ "$(open_boxes "$window")" -eq 1 ]; }
-only_the_window() { [ "$(windows_shown)" -eq 1 ]; }
+only_the_window() { [ "$(windows_shown)" -eq 1 ] && has_focus "$window"; }
 gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 play_case() {

@@ -52,7 +52,7 @@ window=$(game_window)
 xdotool windowactivate --sync "$window"
 box_open() { [ "$(open_boxes "$window")" -gt 0 ]; }
 no_box_open() { [ "$(open_boxes "$window")" -eq 0 ]; }
-close_box() { xdotool key Return && wait_for no_box_open; }
+close_box() { xdotool key Return && wait_for no_box_open && wait_for has_focus "$window"; }
 
 # A game with every sound the window makes: a hit, the beep of a wrong press, the information's
 # fanfare, the verdict.

@@ -96,7 +96,10 @@ close_boxes() {
     local rounds=20
     while [ "$rounds" -gt 0 ]; do
         rounds=$((rounds - 1))
-        no_box_open && { sleep 0.3; no_box_open; } && return 0
+        if no_box_open && { sleep 0.3; no_box_open; }; then
+            wait_for has_focus "$window" || fail "the window did not get the keyboard back"
+            return 0
+        fi
         xdotool key Return
         sleep 0.1
     done
