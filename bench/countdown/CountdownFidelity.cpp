@@ -1,16 +1,17 @@
 // How true the countdown keeps time: whole games on the real window, started with its start
 // button, at 1000 ms (Medio) and at 500 ms (Impossibile), while a spinning process keeps the
 // other processor busy. Every period of the window's tick timer is compared with the nominal
-// interval, and each game's length, from the click to the end, with 21 intervals. Qt's default
-// coarse timer runs beside it over the same span, as the reference.
+// interval, and each game's length, from the click to the end, with 21 intervals. Two bare
+// QTimers run beside it over the same span as references: Qt's default, coarse, one and a
+// precise one, the best the toolkit gives on this machine at that moment.
 //
 // Usage: countdown_fidelity [GAMES_PER_LEVEL]
 #include "ChildProcess.h"
 #include "CircleShape.h"
-#include "CoarseTicks.h"
 #include "GameWatch.h"
 #include "ModalBoxCloser.h"
 #include "NamedControl.h"
+#include "ReferenceTicks.h"
 #include "SilentSounds.h"
 #include "Statistics.h"
 #include "TForm1.h"
@@ -22,9 +23,11 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -40,6 +43,12 @@ struct LevelUnderTest {
     const char* selector;
     int intervalMs;
 };
+
+struct Reference {
+    const char* name;
+    ReferenceTicks ticks;
+};
+using References = std::array<Reference, 2>;
 
 /// The periods and game lengths of one timer at one interval, pooled over the games.
 struct Timing {
@@ -71,7 +80,7 @@ double millisecondsBetween(TickRecord::Clock::time_point from, TickRecord::Clock
 }
 
 void printRow(const char* timer, int intervalMs, const Timing& timing, const char* verdict) {
-    std::printf("%-26s %5d ms %6zu %12.3f %12.3f %+14.3f   %s\n", timer, intervalMs,
+    std::printf("%-28s %5d ms %6zu %12.3f %12.3f %+14.3f   %s\n", timer, intervalMs,
                 timing.deviationsMs.size(), median(timing.deviationsMs), timing.maximumMs(),
                 timing.worstLengthErrorMs(), verdict);
 }
@@ -81,28 +90,40 @@ bool meetsTargets(const Timing& timing) {
            std::abs(timing.worstLengthErrorMs()) <= 10;
 }
 
-/// Plays `games` games at one level; false if one did not run its course.
-bool playLevel(TForm1& form, GameWatch& watch, CoarseTicks& coarse, const LevelUnderTest& level,
-               int games, Timing& precise, Timing& reference) {
+/// Plays `games` games at one level with the references beside; false if one did not run its
+/// course.
+bool playLevel(TForm1& form, GameWatch& watch, References& references, const LevelUnderTest& level,
+               int games, Timing& game, std::array<Timing, 2>& referenceTimings) {
     namedControl<QRadioButton>(form, level.selector).click();
-    for (int game = 0; game < games; ++game) {
+    constexpr int slackMs = 10000;
+    for (int played = 0; played < games; ++played) {
         QSignalSpy idle(&watch, &GameWatch::boardIdle);
-        QSignalSpy coarseDone(&coarse, &CoarseTicks::finished);
+        std::vector<std::unique_ptr<QSignalSpy>> referencesDone;
+        for (Reference& reference : references) {
+            referencesDone.push_back(
+                std::make_unique<QSignalSpy>(&reference.ticks, &ReferenceTicks::finished));
+        }
         watch.start();
-        coarse.start(level.intervalMs, ticksPerGame);
-        const int slack = 10000;
-        if (!idle.wait(ticksPerGame * level.intervalMs + slack) ||
-            (coarseDone.count() == 0 && !coarseDone.wait(slack)) ||
-            watch.ticks().ticks.size() != ticksPerGame) {
+        for (Reference& reference : references) {
+            reference.ticks.start(level.intervalMs, ticksPerGame);
+        }
+        bool ranItsCourse = idle.wait(ticksPerGame * level.intervalMs + slackMs) &&
+                            watch.ticks().ticks.size() == ticksPerGame;
+        for (const auto& done : referencesDone) {
+            ranItsCourse = ranItsCourse && (done->count() > 0 || done->wait(slackMs));
+        }
+        if (!ranItsCourse) {
             std::fprintf(stderr, "countdown_fidelity: a game at %s did not run its course\n",
                          level.selector);
             return false;
         }
-        precise.add(watch.ticks(), millisecondsBetween(watch.ticks().started, watch.ended()),
-                    level.intervalMs);
-        reference.add(coarse.ticks(),
-                      millisecondsBetween(coarse.ticks().started, coarse.ticks().ticks.back()),
-                      level.intervalMs);
+        game.add(watch.ticks(), millisecondsBetween(watch.ticks().started, watch.ended()),
+                 level.intervalMs);
+        for (std::size_t which = 0; which < references.size(); ++which) {
+            const TickRecord& ticks = references[which].ticks.ticks();
+            referenceTimings[which].add(
+                ticks, millisecondsBetween(ticks.started, ticks.ticks.back()), level.intervalMs);
+        }
     }
     return true;
 }
@@ -129,22 +150,27 @@ int main(int argc, char* argv[]) {
         }
         GameWatch watch(*tickClock, namedControl<CircleShape>(form, "Cerchio"),
                         namedControl<QPushButton>(form, "Inizia"));
-        CoarseTicks coarse;
+        References references{{{"QTimer (CoarseTimer), ref.", ReferenceTicks(Qt::CoarseTimer)},
+                               {"QTimer (PreciseTimer), ref.", ReferenceTicks(Qt::PreciseTimer)}}};
 
         std::printf("Countdown, %d games per interval, the other processor kept busy\n",
                     gamesPerLevel);
-        std::printf("%-26s %8s %6s %12s %12s %14s   %s\n", "timer", "interval", "ticks",
+        std::printf("%-28s %8s %6s %12s %12s %14s   %s\n", "timer", "interval", "ticks",
                     "median |dev|", "max |dev|", "game - 21 ivl", "targets 0.5 / 3 / 10 ms");
         bool complete = true;
         for (const LevelUnderTest level :
              {LevelUnderTest{"Medio", 1000}, LevelUnderTest{"Impossibile", 500}}) {
-            Timing precise;
-            Timing reference;
-            complete = playLevel(form, watch, coarse, level, gamesPerLevel, precise, reference) &&
-                       complete;
-            printRow("TickTimer (PreciseTimer)", level.intervalMs, precise,
-                     meetsTargets(precise) ? "met" : "MISSED");
-            printRow("QTimer (CoarseTimer), ref.", level.intervalMs, reference, "reference");
+            Timing game;
+            std::array<Timing, 2> referenceTimings;
+            complete =
+                playLevel(form, watch, references, level, gamesPerLevel, game, referenceTimings) &&
+                complete;
+            printRow("the window's TickTimer", level.intervalMs, game,
+                     meetsTargets(game) ? "met" : "MISSED");
+            for (std::size_t which = 0; which < references.size(); ++which) {
+                printRow(references[which].name, level.intervalMs, referenceTimings[which],
+                         "reference");
+            }
         }
         return complete ? 0 : 1;
     } catch (const std::exception& error) {

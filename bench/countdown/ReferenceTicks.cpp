@@ -1,9 +1,9 @@
-#include "CoarseTicks.h"
+#include "ReferenceTicks.h"
 
 namespace guizzoli::bench {
 
-CoarseTicks::CoarseTicks() {
-    timer_.setTimerType(Qt::CoarseTimer); // already the default; said for the reader
+ReferenceTicks::ReferenceTicks(Qt::TimerType type) {
+    timer_.setTimerType(type);
     connect(&timer_, &QTimer::timeout, this, [this] {
         ticks_.ticks.push_back(TickRecord::Clock::now());
         if (static_cast<int>(ticks_.ticks.size()) == count_) {
@@ -13,7 +13,7 @@ CoarseTicks::CoarseTicks() {
     });
 }
 
-void CoarseTicks::start(int intervalMs, int count) {
+void ReferenceTicks::start(int intervalMs, int count) {
     count_ = count;
     ticks_ = {TickRecord::Clock::now(), {}};
     timer_.start(intervalMs);
