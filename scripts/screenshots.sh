@@ -14,16 +14,7 @@ if [ -z "$game" ]; then
     game=build/release/app/Guizzoli
 fi
 
-work=$(mktemp -d)
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    stop_x_session
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-unset QT_QPA_PLATFORM
+prepare_x_test
 start_x_session "$work"
 
 # Starts the game with the environment given and finds its window.

@@ -66,7 +66,7 @@ deliver() {
     before=$(count "$arrival")
     for tries in 1 2 3; do
         xdotool "$@"
-        wait_for grew "$arrival" "$before" && return 0
+        WAIT_TRIES=200 wait_for grew "$arrival" "$before" && return 0
     done
     echo "the compositor never delivered: xdotool $*" >&2
     return 1

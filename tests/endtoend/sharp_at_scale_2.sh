@@ -12,16 +12,7 @@ game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 
-work=$(mktemp -d)
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    stop_x_session
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-unset QT_QPA_PLATFORM
+prepare_x_test
 start_x_session "$work" 2048x1536x24 # room for the doubled window at its doubled place
 
 # "width height" of the window's inside; leaves window-$1.png (a game at Facile, its target

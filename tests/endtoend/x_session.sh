@@ -1,9 +1,11 @@
 # Shell functions for driving the game on a private X server: Xvfb with the openbox window
 # manager, both ended by their process ids. Source this file; it sets DISPLAY.
 
-# Waits until a command succeeds, polling; fails after about ten seconds.
+# Waits until a command succeeds, polling; fails after about thirty seconds, a ceiling that only
+# a stuck program reaches (a loaded machine can take several seconds to start a window manager).
+# A caller that retries on failure may set WAIT_TRIES lower (twenty polls a second).
 wait_for() {
-    local tries=200
+    local tries=${WAIT_TRIES:-600}
     until "$@" >/dev/null 2>&1; do
         tries=$((tries - 1))
         if [ "$tries" -le 0 ]; then
@@ -12,6 +14,22 @@ wait_for() {
         fi
         sleep 0.05
     done
+}
+
+# Prepares a test that plays the game on a private X server: a scratch folder in $work and, on
+# exit, the game (by $game_pid), the session and the folder ended. Qt is sent to the real server,
+# not the offscreen stand-in the unit tests use.
+prepare_x_test() {
+    work=$(mktemp -d)
+    game_pid=
+    trap end_x_test EXIT
+    unset QT_QPA_PLATFORM
+}
+
+end_x_test() {
+    [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
+    stop_x_session
+    rm -rf "$work"
 }
 
 # Starts Xvfb on a free display and openbox on it; logs and the display number go to $1. The

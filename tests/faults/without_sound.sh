@@ -8,16 +8,7 @@ game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../endtoend/x_session.sh"
 
-work=$(mktemp -d)
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    stop_x_session
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-unset QT_QPA_PLATFORM # the real X server, not the offscreen stand-in
+prepare_x_test
 start_x_session "$work"
 mkdir "$work/no-themes"
 
