@@ -131,7 +131,10 @@ echo "target at $target_x,$target_y ($area blue pixels)"
 
 hits_box=$(hits_display_box) || { echo "no red hits display during the game" >&2; exit 1; }
 shoot_box "$hits_box" "$work/hits-before.png"
-deliver 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' mousemove --sync "$target_x" "$target_y" click 1
+# The pointer comes in from beside the target each time, so that a resent click follows fresh
+# motion that the compositor passes on, not a pointer already resting where it was dropped.
+deliver 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' \
+    mousemove --sync $((target_x + 3)) $((target_y + 3)) mousemove --sync "$target_x" "$target_y" click 1
 target_moved() {
     local area x y
     read -r area x y < <(largest_blue_patch)
