@@ -42,7 +42,14 @@ start_x_session() {
     export DISPLAY=":$(head -n 1 "$dir/display")"
     openbox --sm-disable >"$dir/openbox.log" 2>&1 &
     openbox_pid=$!
-    wait_for window_manager_running
+    if ! WAIT_TRIES=200 wait_for window_manager_running; then
+        # Now and then, on a loaded machine, openbox never takes a fresh server: start it again.
+        kill "$openbox_pid" 2>/dev/null || true
+        wait "$openbox_pid" 2>/dev/null || true
+        openbox --sm-disable >>"$dir/openbox.log" 2>&1 &
+        openbox_pid=$!
+        wait_for window_manager_running
+    fi
 }
 
 window_manager_running() {
