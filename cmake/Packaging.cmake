@@ -17,7 +17,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 )
 set(CPACK_PACKAGE_HOMEPAGE_URL ${GUIZZOLI_HOMEPAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# A RelWithDebInfo build carries its debugging symbols; users do not need them.
+# A build with debugging symbols would ship them; users do not need them.
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

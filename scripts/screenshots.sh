@@ -9,7 +9,7 @@ source tests/endtoend/x_session.sh
 game=${1:-}
 if [ -z "$game" ]; then
     scripts/install-deps.sh
-    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build/release -j "$(nproc)" --target Guizzoli >/dev/null
     game=build/release/app/Guizzoli
 fi

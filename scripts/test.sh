@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: once as shipped, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Tests that need a real X server start their own Xvfb.
+# Builds and runs every test: once in the optimised Release build, once under AddressSanitizer
+# and UndefinedBehaviorSanitizer. Both treat warnings as errors. Tests that need a real X server
+# start their own Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,7 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build/release -DCMAKE_BUILD_TYPE=Release -DGUIZZOLI_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
-    run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DGUIZZOLI_SANITIZE=ON
+    run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DGUIZZOLI_SANITIZE=ON -DGUIZZOLI_WERROR=ON

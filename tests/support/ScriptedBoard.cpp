@@ -30,8 +30,8 @@ std::ostream& operator<<(std::ostream& out, const Notification& notification) {
 ScriptedBoard::ScriptedBoard() : random_([this] { return now_; }) {
     for (Counter counter :
          {Counter::Tempo, Counter::Centri, Counter::Punteggio, Counter::Tentativi}) {
-        texts_[counter] = "0";
-        colors_[counter] = clBlue;
+        texts_.try_emplace(counter, "0");
+        colors_.try_emplace(counter, clBlue);
     }
     circles_[Circle::Cerchio] = {80, 80};
     circles_[Circle::Shape1] = {200, 80};
