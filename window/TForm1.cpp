@@ -68,9 +68,9 @@ QLabel* captionLabel(const QString& caption, QWidget* parent) {
     return label;
 }
 
-CounterDisplay* counterDisplay(const QString& caption, QWidget* parent) {
+CounterDisplay* counterDisplay(const QString& caption, const QFont& font, QWidget* parent) {
     auto* label = onPanel(new CounterDisplay(caption, QStringLiteral("0"), parent));
-    label->setFont(counterFont());
+    label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, toQColor(clBlue));
     label->setPalette(palette);
@@ -133,14 +133,15 @@ void TForm1::createControls() {
     const QString centri = QStringLiteral("Centri:");
     const QString punteggio = QStringLiteral("Punteggio:");
     const QString tentativi = QStringLiteral("Tentativi:");
+    const QFont counters = counterFont(scale_);
     place(captionLabel(tempo, Comandi), "lbTempo");
     place(captionLabel(centri, Comandi), "lbCentri");
-    Tempo = place(counterDisplay(tempo, Comandi), "Tempo");
-    Centri = place(counterDisplay(centri, Comandi), "Centri");
+    Tempo = place(counterDisplay(tempo, counters, Comandi), "Tempo");
+    Centri = place(counterDisplay(centri, counters, Comandi), "Centri");
     place(captionLabel(punteggio, Comandi), "lbPunteggio");
-    Punteggio = place(counterDisplay(punteggio, Comandi), "Punteggio");
+    Punteggio = place(counterDisplay(punteggio, counters, Comandi), "Punteggio");
     place(captionLabel(tentativi, Comandi), "LbTentativi");
-    Tentativi = place(counterDisplay(tentativi, Comandi), "Tentativi");
+    Tentativi = place(counterDisplay(tentativi, counters, Comandi), "Tentativi");
 
     // The frame only frames: the levels are the column's own children, one exclusive group.
     const QString difficolta = QStringLiteral("Difficoltà:");

@@ -83,6 +83,48 @@ TEST_F(LayoutTest, everyControlStandsAtItsDesignedPlace) {
     EXPECT_EQ(commands()->size(), scale.toPixels(QSize(150, 350)));
 }
 
+// Every font height follows the layout scale, the window font's height over 13: the captions are
+// the window font in bold, the counters 24 designed pixels high; and no text outgrows its control.
+TEST_F(LayoutTest, everyFontFollowsTheScaleAndNoTextIsClipped) {
+    const QFontInfo windowFace(form->font());
+    const double factor = QFontMetrics(form->font()).height() / 13.0;
+    RecordProperty("windowFace", windowFace.family().toStdString());
+    RecordProperty("layoutScale", std::to_string(factor));
+    EXPECT_EQ(LayoutScale::forWindowFont(form->font()).factor(), factor);
+
+    for (const char* counter : {"Tempo", "Centri", "Punteggio", "Tentativi"}) {
+        const QFontInfo face(label(counter)->font());
+        EXPECT_EQ(face.family(), windowFace.family()) << counter;
+        EXPECT_EQ(face.pixelSize(), std::lround(24 * factor)) << counter;
+        EXPECT_FALSE(face.bold()) << counter;
+    }
+    for (const char* caption : {"lbTempo", "lbCentri", "lbPunteggio", "LbTentativi"}) {
+        const QFontInfo face(label(caption)->font());
+        EXPECT_EQ(face.family(), windowFace.family()) << caption;
+        EXPECT_EQ(face.pixelSize(), windowFace.pixelSize()) << caption;
+        EXPECT_TRUE(face.bold()) << caption;
+    }
+
+    for (QLabel* shown : commands()->findChildren<QLabel*>()) {
+        const QFontMetrics metrics(shown->font());
+        EXPECT_GE(shown->width(), metrics.horizontalAdvance(shown->text()))
+            << shown->objectName().toStdString();
+        EXPECT_GE(shown->height(), metrics.height()) << shown->objectName().toStdString();
+    }
+    for (QRadioButton* selector : commands()->findChildren<QRadioButton*>()) {
+        EXPECT_GE(selector->width(), selector->sizeHint().width())
+            << selector->objectName().toStdString();
+    }
+    for (QPushButton* glyphed : commands()->findChildren<QPushButton*>()) {
+        const QString caption = glyphed->text().remove(QLatin1Char('&'));
+        EXPECT_GT(glyphed->width(), QFontMetrics(glyphed->font()).horizontalAdvance(caption) +
+                                        glyphed->iconSize().width())
+            << glyphed->objectName().toStdString();
+    }
+    auto* frame = form->findChild<QGroupBox*>(QStringLiteral("lbDifficolta"));
+    EXPECT_GT(frame->width(), QFontMetrics(frame->font()).horizontalAdvance(frame->title()));
+}
+
 /// Where the play area shows dark ink on its light background, its edge and the shown circles
 /// left aside.
 QRect inkedPart(QWidget& field) {
