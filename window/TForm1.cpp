@@ -14,6 +14,8 @@
 #include "TickTimer.h"
 #include "WindowFonts.h"
 
+#include <QCloseEvent>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -229,6 +231,16 @@ void TForm1::EsciClick() {
     close();
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    closed_ = true;
+    Timer1->setEnabled(false);
+    // A box open over the window goes with it; its loop returns to the game's code, now mute.
+    for (QDialog* box : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        box->close();
+    }
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // The border cannot be dragged, yet the window can be maximised: a window manager that
@@ -353,7 +365,7 @@ void TForm1::setEnabled(Button which, bool enabled) {
 }
 
 void TForm1::setTimerEnabled(bool enabled) {
-    Timer1->setEnabled(enabled);
+    Timer1->setEnabled(enabled && !closed_);
 }
 
 void TForm1::setTimerInterval(int milliseconds) {
@@ -369,14 +381,23 @@ int TForm1::random(int n) {
 }
 
 void TForm1::beep() {
+    if (closed_) {
+        return;
+    }
     sounds_.beep();
 }
 
 void TForm1::playSound(std::string_view path) {
+    if (closed_) {
+        return;
+    }
     sounds_.playFile(path);
 }
 
 void TForm1::showMessage(std::string_view text) {
+    if (closed_) {
+        return;
+    }
     showNotificationBox(this, title_, toQString(text));
 }
 
