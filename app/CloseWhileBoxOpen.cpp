@@ -24,7 +24,7 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
 
 } // namespace
 
-CloseWhileBoxOpen::CloseWhileBoxOpen(const QWidget& mainWindow) : mainWindow_(mainWindow) {
+CloseWhileBoxOpen::CloseWhileBoxOpen(QWidget& mainWindow) : mainWindow_(mainWindow) {
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 != nullptr) {
         wmProtocols_ = internAtom(x11->connection(), "WM_PROTOCOLS");
@@ -48,8 +48,8 @@ bool CloseWhileBoxOpen::nativeEventFilter(const QByteArray& eventType, void* mes
     if (!closeOfMainWindow || QApplication::activeModalWidget() == nullptr) {
         return false; // Qt handles it as usual
     }
-    // Quitting closes every window, the box first among them, and ends each loop in turn.
-    QCoreApplication::quit();
+    // The window closes its boxes with it and makes no sound after; its closing ends the program.
+    mainWindow_.close();
     return true;
 }
 

@@ -15,12 +15,12 @@ namespace guizzoli {
 class CloseWhileBoxOpen : public QAbstractNativeEventFilter {
 public:
     /// To be installed on the application once it has a connection to the display.
-    explicit CloseWhileBoxOpen(const QWidget& mainWindow);
+    explicit CloseWhileBoxOpen(QWidget& mainWindow);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    const QWidget& mainWindow_;
+    QWidget& mainWindow_;
     std::uint32_t wmProtocols_ = 0;
     std::uint32_t wmDeleteWindow_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "ApplicationTitle.h"
 #include "BuildInfo.h"
 #include "CloseWhileBoxOpen.h"
+#include "CommandLine.h"
 #include "DesktopSoundOutput.h"
 #include "DisplayCheck.h"
 #include "Glyphs.h"
@@ -8,17 +9,29 @@
 
 #include <QApplication>
 
+#include <cstddef>
 #include <cstdio>
+#include <span>
 
 int main(int argc, char* argv[]) {
     using namespace guizzoli;
 
+    const std::span<const char* const> commandLine(argv, static_cast<std::size_t>(argc));
+    if (const auto answer =
+            answerCommandLine(commandLine.empty() ? commandLine : commandLine.subspan(1))) {
+        std::fputs(answer->standardOutput.c_str(), stdout);
+        std::fputs(answer->standardError.c_str(), stderr);
+        return answer->exitStatus;
+    }
     if (const auto problem = displayProblem()) {
         std::fprintf(stderr, "Guizzoli: %s.\n", problem->c_str());
         return 1;
     }
 
-    QApplication application(argc, argv);
+    // Qt's options stay off the command line; its QT_* environment variables still apply.
+    int qtArgumentCount = argc > 0 ? 1 : 0;
+    char* qtArguments[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication application(qtArgumentCount, qtArguments);
     // The title heads the message boxes and names the program on the taskbar; a display name
     // would make Qt append it to every window's caption, so none is set.
     const QString title = applicationTitle(QCoreApplication::applicationFilePath());

@@ -27,9 +27,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the executable links come from dpkg-shlibdeps; what is loaded only at run time
 # does not show in the executable, so it is named here: the SVG icon engine that draws the
-# glyphs, libcanberra, opened with the first sound, and the sound theme its sounds come from.
+# glyphs, libcanberra, opened with the first sound, the sound theme its sounds come from, and the
+# faces the window asks for (DejaVu Sans Condensed is in fonts-dejavu-extra).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libcanberra0, sound-theme-freedesktop")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6svg6, libcanberra0, sound-theme-freedesktop, fonts-dejavu-core, fonts-dejavu-extra")
 # Without Qt's Wayland plugin the game still runs on a Wayland desktop, through its X server.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 

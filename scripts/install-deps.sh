@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6
     libcanberra-dev sound-theme-freedesktop
     libgtest-dev libgmock-dev libbenchmark-dev valgrind librapidcheck-dev
-    fonts-dejavu-core fonts-dejavu-extra
+    fonts-dejavu-core fonts-dejavu-extra fonts-open-sans
     libxcb1-dev
     xvfb xauth xdotool x11-utils openbox imagemagick
     wmctrl x11-xserver-utils strace

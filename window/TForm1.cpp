@@ -14,6 +14,8 @@
 #include "TickTimer.h"
 #include "WindowFonts.h"
 
+#include <QCloseEvent>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,9 +70,9 @@ QLabel* captionLabel(const QString& caption, QWidget* parent) {
     return label;
 }
 
-CounterDisplay* counterDisplay(const QString& caption, QWidget* parent) {
+CounterDisplay* counterDisplay(const QString& caption, const QFont& font, QWidget* parent) {
     auto* label = onPanel(new CounterDisplay(caption, QStringLiteral("0"), parent));
-    label->setFont(counterFont());
+    label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, toQColor(clBlue));
     label->setPalette(palette);
@@ -133,14 +135,15 @@ void TForm1::createControls() {
     const QString centri = QStringLiteral("Centri:");
     const QString punteggio = QStringLiteral("Punteggio:");
     const QString tentativi = QStringLiteral("Tentativi:");
+    const QFont counters = counterFont(scale_);
     place(captionLabel(tempo, Comandi), "lbTempo");
     place(captionLabel(centri, Comandi), "lbCentri");
-    Tempo = place(counterDisplay(tempo, Comandi), "Tempo");
-    Centri = place(counterDisplay(centri, Comandi), "Centri");
+    Tempo = place(counterDisplay(tempo, counters, Comandi), "Tempo");
+    Centri = place(counterDisplay(centri, counters, Comandi), "Centri");
     place(captionLabel(punteggio, Comandi), "lbPunteggio");
-    Punteggio = place(counterDisplay(punteggio, Comandi), "Punteggio");
+    Punteggio = place(counterDisplay(punteggio, counters, Comandi), "Punteggio");
     place(captionLabel(tentativi, Comandi), "LbTentativi");
-    Tentativi = place(counterDisplay(tentativi, Comandi), "Tentativi");
+    Tentativi = place(counterDisplay(tentativi, counters, Comandi), "Tentativi");
 
     // The frame only frames: the levels are the column's own children, one exclusive group.
     const QString difficolta = QStringLiteral("Difficoltà:");
@@ -226,6 +229,16 @@ void TForm1::InformazioniClick() {
 
 void TForm1::EsciClick() {
     close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    closed_ = true;
+    Timer1->setEnabled(false);
+    // A box open over the window goes with it; its loop returns to the game's code, now mute.
+    for (QDialog* box : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        box->close();
+    }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -352,7 +365,7 @@ void TForm1::setEnabled(Button which, bool enabled) {
 }
 
 void TForm1::setTimerEnabled(bool enabled) {
-    Timer1->setEnabled(enabled);
+    Timer1->setEnabled(enabled && !closed_);
 }
 
 void TForm1::setTimerInterval(int milliseconds) {
@@ -368,14 +381,23 @@ int TForm1::random(int n) {
 }
 
 void TForm1::beep() {
+    if (closed_) {
+        return;
+    }
     sounds_.beep();
 }
 
 void TForm1::playSound(std::string_view path) {
+    if (closed_) {
+        return;
+    }
     sounds_.playFile(path);
 }
 
 void TForm1::showMessage(std::string_view text) {
+    if (closed_) {
+        return;
+    }
     showNotificationBox(this, title_, toQString(text));
 }
 

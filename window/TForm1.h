@@ -60,6 +60,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
@@ -79,6 +80,9 @@ private:
     LayoutScale scale_;
     RandomSource random_;
     QSize designedSize_;
+    // Closing the main window ends the program, even in the middle of a verdict: the game's code
+    // still on the stack may go on touching controls, but the player hears and sees no more.
+    bool closed_ = false;
 
     PlayArea* AreaGioco = nullptr;
     CircleShape* Cerchio = nullptr;

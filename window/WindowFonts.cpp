@@ -1,5 +1,7 @@
 #include "WindowFonts.h"
 
+#include "LayoutScale.h"
+
 #include <QStringList>
 
 namespace guizzoli {
@@ -8,7 +10,7 @@ namespace {
 
 // Pixel heights of the design, at 96 pixels per inch.
 constexpr double windowFontPixels = 11;
-constexpr double counterFontPixels = 24;
+constexpr int counterFontPixels = 24;
 
 double pointsAt96Dpi(double pixels) {
     return pixels * 72.0 / 96.0;
@@ -31,8 +33,10 @@ QFont windowFont() {
     return sansSerifFont(windowFontPixels);
 }
 
-QFont counterFont() {
-    return sansSerifFont(counterFontPixels);
+QFont counterFont(const LayoutScale& scale) {
+    QFont font = windowFont();
+    font.setPixelSize(scale.toPixels(counterFontPixels));
+    return font;
 }
 
 QFont captionFont() {

@@ -26,7 +26,8 @@ TEST_F(Countdown, lastsTwentyOneTicksThroughTheColourBands) {
 
     board.tick();
 
-    EXPECT_EQ(board.notifications(), (std::vector<Notification>{beepSound(), box(texts::coffee)}));
+    EXPECT_EQ(board.notifications(),
+              (std::vector<Notification>{beepSound(), box(expected::coffee)}));
     EXPECT_EQ(board.text(Counter::Tempo), "0");
     expectIdle();
     board.advance(60'000); // no tick may follow the end

@@ -2,8 +2,8 @@
 
 #include "Game.h"
 #include "LevelTable.h"
+#include "PlayerTexts.h"
 #include "ScriptedBoard.h"
-#include "Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ protected:
         for (const LevelRow& row : levelTable) {
             EXPECT_TRUE(board.enabled(row.selector));
         }
-        EXPECT_EQ(board.areaCaption(), texts::invitation);
+        EXPECT_EQ(board.areaCaption(), expected::invitation);
         EXPECT_EQ(board.fontColor(Counter::Tempo), clBlue);
     }
 

@@ -129,7 +129,8 @@ TEST_F(Lifecycle, stoppedGameKeepsItsTicksLeftInBlue) {
     game.StopClick();
     EXPECT_EQ(board.text(Counter::Tempo), "15");
     EXPECT_EQ(board.fontColor(Counter::Tempo), clBlue);
-    EXPECT_EQ(board.notifications(), (std::vector<Notification>{beepSound(), box(texts::coffee)}));
+    EXPECT_EQ(board.notifications(),
+              (std::vector<Notification>{beepSound(), box(expected::coffee)}));
 }
 
 // Restarting from the menu mid-game: a new attempt, no verdict, the running period goes on.

@@ -6,14 +6,14 @@ namespace {
 using Notifications = std::vector<Notification>;
 
 Notification hitsRecord(std::string_view hits) {
-    return box(std::string(texts::hitsRecordPrefix) + std::string(hits) +
-               std::string(texts::hitsRecordSuffix));
+    return box(std::string(expected::hitsRecordPrefix) + std::string(hits) +
+               std::string(expected::hitsRecordSuffix));
 }
 Notification scoreRecord(std::string_view score) {
-    return box(std::string(texts::scoreRecordPrefix) + std::string(score) +
-               std::string(texts::scoreRecordSuffix));
+    return box(std::string(expected::scoreRecordPrefix) + std::string(score) +
+               std::string(expected::scoreRecordSuffix));
 }
-const Notification tada = soundFile(texts::tadaWav);
+const Notification tada = soundFile(expected::tadaWav);
 
 struct VerdictCase {
     int hits;

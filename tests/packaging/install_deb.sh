@@ -78,9 +78,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Maintainer)" = Morvane ] || fail "maintainer is '$(field Maintainer)'"
 depends=$(field Depends)
 echo "Depends: $depends"
-# The first three come from dpkg-shlibdeps reading the executable; the last two are loaded or
-# read only at run time, so they must be declared by hand.
-for needed in libqt6widgets6 libqt6gui6 libcanberra0 libqt6svg6 sound-theme-freedesktop; do
+# The first three come from dpkg-shlibdeps reading the executable; the others are loaded or read
+# only at run time, so they must be declared by hand: the window's designed face among them.
+for needed in libqt6widgets6 libqt6gui6 libcanberra0 libqt6svg6 sound-theme-freedesktop \
+    fonts-dejavu-core fonts-dejavu-extra; do
     [[ ", $depends," =~ [,\ ]$needed[\ ,:] ]] || fail "Depends lacks $needed"
 done
 

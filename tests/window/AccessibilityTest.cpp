@@ -1,7 +1,7 @@
 #include "WindowTest.h"
 
 #include "CircleShape.h"
-#include "Texts.h"
+#include "PlayerTexts.h"
 #include "TickTimer.h"
 
 #include <QAccessible>
@@ -121,7 +121,7 @@ TEST_F(AccessibilityTest, everyControlIsHeardUnderItsItalianNameAndRole) {
     // The levels and the play area also say what they belong to and what to do.
     EXPECT_EQ(accessible(level("Medio"))->text(QAccessible::Description), "Difficoltà:");
     EXPECT_EQ(accessible(control("AreaGioco"))->text(QAccessible::Description),
-              QString::fromUtf8(texts::invitation));
+              QString::fromUtf8(expected::invitation));
 }
 
 // The menu's items are heard by their captions, with the keys that choose them.
@@ -198,7 +198,7 @@ TEST_F(AccessibilityTest, thePressActionOfACircleIsALeftPress) {
     EXPECT_TRUE(heard.empty());
 
     press(circle("Shape1"));
-    EXPECT_EQ(heard, (Perceptions{"beep", box(texts::lighterCircle)}));
+    EXPECT_EQ(heard, (Perceptions{"beep", box(expected::lighterCircle)}));
     EXPECT_EQ(text("Centri"), "1");
 }
 
@@ -215,7 +215,7 @@ TEST_F(AccessibilityTest, aHiddenOrBlockedCircleIgnoresThePressAction) {
         QTest::keyClick(&box, Qt::Key_Return);
     });
     press(circle("Shape2"));
-    EXPECT_EQ(heard, (Perceptions{"beep", box(texts::lighterCircle)}));
+    EXPECT_EQ(heard, (Perceptions{"beep", box(expected::lighterCircle)}));
     EXPECT_EQ(text("Centri"), "0");
 }
 

@@ -1,6 +1,6 @@
 #include "WindowTest.h"
 
-#include "Texts.h"
+#include "PlayerTexts.h"
 #include "TickTimer.h"
 
 #include <QPushButton>
@@ -21,7 +21,7 @@ TEST_F(KeyboardTest, enterStartsAGameAndEscStopsItWithItsVerdict) {
     EXPECT_TRUE(button("Stop")->isEnabled());
 
     key(Qt::Key_Escape);
-    EXPECT_EQ(heard, (Perceptions{"beep", box(texts::coffee)}));
+    EXPECT_EQ(heard, (Perceptions{"beep", box(expected::coffee)}));
     EXPECT_FALSE(timer()->isEnabled());
     EXPECT_TRUE(button("Inizia")->isEnabled());
 }
@@ -69,12 +69,12 @@ TEST_F(KeyboardTest, enterDuringAGameDoesNothingUntilABoxHasClosed) {
 TEST_F(KeyboardTest, afterABoxClosesDuringAGameEnterStops) {
     key(Qt::Key_Return);
     pressOnTarget(Qt::RightButton);
-    ASSERT_EQ(heard, (Perceptions{"beep", box(texts::leftButton)}));
+    ASSERT_EQ(heard, (Perceptions{"beep", box(expected::leftButton)}));
     EXPECT_TRUE(QTest::qWaitFor([this] { return focused() == button("Stop"); }));
 
     key(Qt::Key_Return);
     EXPECT_FALSE(timer()->isEnabled());
-    EXPECT_EQ(heard.back(), box(texts::coffee));
+    EXPECT_EQ(heard.back(), box(expected::coffee));
 }
 
 // After a game the focus is back on Inizia once the verdict is closed, so Enter starts anew.
@@ -142,7 +142,7 @@ TEST_P(AccessKeyTest, theButtonsLettersStartAndStop) {
 
     type(Qt::Key_S);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !timer()->isEnabled(); }));
-    EXPECT_EQ(heard, (Perceptions{"beep", box(texts::coffee)}));
+    EXPECT_EQ(heard, (Perceptions{"beep", box(expected::coffee)}));
 }
 
 // During a game the levels are disabled, and so are their letters.

@@ -1,21 +1,50 @@
 #include "WindowTest.h"
 
 #include "CircleShape.h"
-#include "DesignedLayout.h"
 #include "LayoutScale.h"
 #include "PlayArea.h"
-#include "WindowFonts.h"
+#include "PlayerTexts.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace guizzoli::testing {
 namespace {
 
+/// A control's place as designed, relative to its parent's client area, for a window font 13
+/// pixels high.
+struct Designed {
+    const char* control;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+constexpr Designed designed[] = {
+    {"AreaGioco", 0, 0, 350, 350},    {"Cerchio", 80, 80, 30, 30},
+    {"Shape1", 200, 80, 30, 30},      {"Shape2", 135, 230, 30, 30},
+    {"Comandi", 350, 0, 150, 350},    {"lbTempo", 20, 90, 43, 13},
+    {"lbCentri", 20, 125, 38, 13},    {"Tempo", 70, 79, 13, 29},
+    {"Centri", 64, 114, 13, 29},      {"lbPunteggio", 20, 160, 62, 13},
+    {"Punteggio", 88, 148, 13, 29},   {"LbTentativi", 20, 195, 55, 13},
+    {"Tentativi", 82, 184, 13, 29},   {"lbDifficolta", 12, 230, 105, 105},
+    {"Inizia", 37, 10, 75, 25},       {"Facile", 30, 250, 75, 17},
+    {"Medio", 30, 270, 75, 17},       {"Difficile", 30, 290, 75, 17},
+    {"Impossibile", 30, 310, 75, 17}, {"Stop", 37, 45, 75, 25},
+};
+
 class LayoutTest : public WindowTest {
 protected:
-    LayoutScale scale = LayoutScale::forWindowFont(windowFont());
+    /// Every place and size is scaled by the window font's height over 13.
+    LayoutScale scale{QFontMetrics(form->font()).height() / 13.0};
 
     QWidget* control(std::string_view name) const {
         return form->findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
@@ -29,20 +58,107 @@ protected:
 TEST_F(LayoutTest, theWindowOpensAtItsDesignedPlaceAndSize) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Guizzoli"));
     EXPECT_EQ(form->pos(), QPoint(173, 125));
-    EXPECT_EQ(clientArea(), scale.toPixels(designedClientArea));
+    EXPECT_EQ(clientArea(), scale.toPixels(QSize(500, 350)));
 }
 
 // Every control stands where it was designed, relative to its parent's client area (the circles
 // to the inside of the play area's edge), whatever the window font's height.
 TEST_F(LayoutTest, everyControlStandsAtItsDesignedPlace) {
-    for (const DesignedPlace& place : designedPlaces) {
+    for (const Designed& place : designed) {
         QWidget* widget = control(place.control);
         ASSERT_NE(widget, nullptr) << place.control;
         EXPECT_EQ(widget->x(), scale.toPixels(place.left)) << place.control;
         EXPECT_EQ(widget->y(), scale.toPixels(place.top)) << place.control;
+        if (qobject_cast<QLabel*>(widget) != nullptr) {
+            continue; // a label takes the size of its caption
+        }
+        EXPECT_EQ(widget->height(), scale.toPixels(place.height)) << place.control;
+        if (qobject_cast<QRadioButton*>(widget) != nullptr) {
+            EXPECT_GE(widget->width(), scale.toPixels(place.width)) << place.control;
+        } else {
+            EXPECT_EQ(widget->width(), scale.toPixels(place.width)) << place.control;
+        }
     }
     EXPECT_EQ(playArea()->size(), scale.toPixels(QSize(350, 350)));
     EXPECT_EQ(commands()->size(), scale.toPixels(QSize(150, 350)));
+}
+
+// Every font height follows the layout scale, the window font's height over 13: the captions are
+// the window font in bold, the counters 24 designed pixels high; and no text outgrows its control.
+TEST_F(LayoutTest, everyFontFollowsTheScaleAndNoTextIsClipped) {
+    const QFontInfo windowFace(form->font());
+    const double factor = QFontMetrics(form->font()).height() / 13.0;
+    RecordProperty("windowFace", windowFace.family().toStdString());
+    RecordProperty("layoutScale", std::to_string(factor));
+    EXPECT_EQ(LayoutScale::forWindowFont(form->font()).factor(), factor);
+
+    for (const char* counter : {"Tempo", "Centri", "Punteggio", "Tentativi"}) {
+        const QFontInfo face(label(counter)->font());
+        EXPECT_EQ(face.family(), windowFace.family()) << counter;
+        EXPECT_EQ(face.pixelSize(), std::lround(24 * factor)) << counter;
+        EXPECT_FALSE(face.bold()) << counter;
+    }
+    for (const char* caption : {"lbTempo", "lbCentri", "lbPunteggio", "LbTentativi"}) {
+        const QFontInfo face(label(caption)->font());
+        EXPECT_EQ(face.family(), windowFace.family()) << caption;
+        EXPECT_EQ(face.pixelSize(), windowFace.pixelSize()) << caption;
+        EXPECT_TRUE(face.bold()) << caption;
+    }
+
+    for (QLabel* shown : commands()->findChildren<QLabel*>()) {
+        const QFontMetrics metrics(shown->font());
+        EXPECT_GE(shown->width(), metrics.horizontalAdvance(shown->text()))
+            << shown->objectName().toStdString();
+        EXPECT_GE(shown->height(), metrics.height()) << shown->objectName().toStdString();
+    }
+    for (QRadioButton* selector : commands()->findChildren<QRadioButton*>()) {
+        EXPECT_GE(selector->width(), selector->sizeHint().width())
+            << selector->objectName().toStdString();
+    }
+    for (QPushButton* glyphed : commands()->findChildren<QPushButton*>()) {
+        const QString caption = glyphed->text().remove(QLatin1Char('&'));
+        EXPECT_GT(glyphed->width(), QFontMetrics(glyphed->font()).horizontalAdvance(caption) +
+                                        glyphed->iconSize().width())
+            << glyphed->objectName().toStdString();
+    }
+    auto* frame = form->findChild<QGroupBox*>(QStringLiteral("lbDifficolta"));
+    EXPECT_GT(frame->width(), QFontMetrics(frame->font()).horizontalAdvance(frame->title()));
+}
+
+/// Where the play area shows dark ink on its light background, its edge and the shown circles
+/// left aside.
+QRect inkedPart(QWidget& field) {
+    const QImage image = field.grab().toImage();
+    const int background = qGray(field.palette().color(field.backgroundRole()).rgb());
+    QRect inked;
+    for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = 2; x < image.width() - 2; ++x) {
+            QWidget* over = field.childAt(x, y);
+            if ((over == nullptr || !over->isVisible()) &&
+                qGray(image.pixel(x, y)) < background - 96) {
+                inked |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return inked;
+}
+
+// The invitation is painted in the play area, on one line, in its middle, in the window font;
+// a game clears it.
+TEST_F(LayoutTest, theInvitationIsPaintedInTheMiddleOfThePlayArea) {
+    QWidget& field = *playArea()->client();
+    const QRect inked = inkedPart(field);
+    ASSERT_FALSE(inked.isEmpty()) << "nothing painted";
+    const QFontMetrics metrics(form->font());
+    const int advance = metrics.horizontalAdvance(QString::fromUtf8(expected::invitation));
+    EXPECT_LE(std::abs(inked.center().x() - field.rect().center().x()), 2);
+    EXPECT_LE(std::abs(inked.center().y() - field.rect().center().y()), 2);
+    EXPECT_GE(inked.width(), advance - 4);
+    EXPECT_LE(inked.width(), advance + 1);
+    EXPECT_LE(inked.height(), metrics.height()) << "one line";
+
+    startGame("Facile");
+    EXPECT_TRUE(inkedPart(field).isEmpty()) << "a game clears the invitation";
 }
 
 // The game sees designed units: the play area 350 square and the circles 30 square.
@@ -103,7 +219,7 @@ TEST_F(LayoutTest, maximisedThePlayAreaFillsAllButTheCommandColumn) {
 
     form->showNormal();
     EXPECT_TRUE(
-        QTest::qWaitFor([this] { return clientArea() == scale.toPixels(designedClientArea); }));
+        QTest::qWaitFor([this] { return clientArea() == scale.toPixels(QSize(500, 350)); }));
     EXPECT_EQ(form->areaWidth(), 350);
 }
 
@@ -111,7 +227,7 @@ TEST_F(LayoutTest, maximisedThePlayAreaFillsAllButTheCommandColumn) {
 TEST_F(LayoutTest, aResizedWindowSnapsBackToItsDesignedSize) {
     form->resize(form->size() + QSize(120, 80));
     EXPECT_TRUE(
-        QTest::qWaitFor([this] { return clientArea() == scale.toPixels(designedClientArea); }));
+        QTest::qWaitFor([this] { return clientArea() == scale.toPixels(QSize(500, 350)); }));
 }
 
 } // namespace

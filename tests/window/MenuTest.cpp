@@ -1,7 +1,7 @@
 #include "WindowTest.h"
 
 #include "CircleShape.h"
-#include "Texts.h"
+#include "PlayerTexts.h"
 #include "TickTimer.h"
 
 #include <QApplication>
@@ -11,8 +11,6 @@
 
 namespace guizzoli::testing {
 namespace {
-
-const std::string information = "Guizzoli \nby Morvane\nVersione 1.3.1.0 del 09/03/2001";
 
 /// A key as the keyboard sends it, through the window system; `repeat` marks an automatic repeat.
 void sendKey(QWidget& window, Qt::Key key, bool repeat = false) {
@@ -78,12 +76,14 @@ TEST_F(MenuTest, f9BeforeAnyGameShowsNothing) {
 // time it is judged again, where the Stop button would judge it against the records kept.
 TEST_F(MenuTest, theMenusStopClearsTheRecordsBeforeJudging) {
     const Perceptions wonWithBothRecords{
-        "sound " + std::string(texts::tadaWav),
-        box(texts::bravo),
-        "sound " + std::string(texts::tadaWav),
-        box(std::string(texts::hitsRecordPrefix) + "21" + std::string(texts::hitsRecordSuffix)),
-        "sound " + std::string(texts::tadaWav),
-        box(std::string(texts::scoreRecordPrefix) + "420" + std::string(texts::scoreRecordSuffix)),
+        "sound " + std::string(expected::tadaWav),
+        box(expected::bravo),
+        "sound " + std::string(expected::tadaWav),
+        box(std::string(expected::hitsRecordPrefix) + "21" +
+            std::string(expected::hitsRecordSuffix)),
+        "sound " + std::string(expected::tadaWav),
+        box(std::string(expected::scoreRecordPrefix) + "420" +
+            std::string(expected::scoreRecordSuffix)),
     };
     key(Qt::Key_Return);
     win();
@@ -107,7 +107,8 @@ TEST_F(MenuTest, f1ShowsTheInformationWhileTheGameGoesOn) {
         box.accept();
     });
     key(Qt::Key_F1);
-    EXPECT_EQ(heard, (Perceptions{"sound " + std::string(texts::tadaWav), box(information)}));
+    EXPECT_EQ(heard,
+              (Perceptions{"sound " + std::string(expected::tadaWav), box(expected::information)}));
     EXPECT_TRUE(timer()->isEnabled());
     EXPECT_EQ(text("Tentativi"), "1");
 }

@@ -2,9 +2,10 @@
 
 #include "CircleShape.h"
 #include "PlayArea.h"
-#include "Texts.h"
+#include "PlayerTexts.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <optional>
@@ -38,6 +39,49 @@ TEST_F(MouseTest, aLeftPressOnTheTargetIsAHit) {
     EXPECT_TRUE(heard.empty());
 }
 
+// The circles answer when the button goes down, not when it comes up: a hit counts, and a
+// reproach is heard, before the button is released.
+TEST_F(MouseTest, theCirclesAnswerThePressNotTheRelease) {
+    struct Press {
+        const char* level; ///< Medio shows no decoy that could cover the target
+        const char* circle;
+        Qt::MouseButton button;
+        const char* centri;
+        Perceptions heard;
+    };
+    const Press presses[] = {
+        {"Medio", "Cerchio", Qt::LeftButton, "1", {}},
+        {"Medio", "Cerchio", Qt::RightButton, "0", {"beep", box(expected::leftButton)}},
+        {"Difficile", "Shape1", Qt::LeftButton, "0", {"beep", box(expected::lighterCircle)}},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(std::string(press.circle) + " " + std::to_string(int(press.button)));
+        startGame(press.level);
+        heard.clear();
+        CircleShape* pressed = circle(press.circle);
+        const QPoint point = pressed->mapTo(form.get(), pressed->rect().center());
+        QTest::mousePress(form->windowHandle(), press.button, {}, point);
+        EXPECT_EQ(text("Centri"), press.centri);
+        EXPECT_EQ(heard, press.heard);
+        QTest::mouseRelease(form->windowHandle(), press.button, {}, point);
+        EXPECT_EQ(text("Centri"), press.centri) << "the release counts for nothing";
+        EXPECT_EQ(heard, press.heard) << "the release counts for nothing";
+        button("Stop")->click();
+    }
+}
+
+// The mouse-down event knows only the left, right and middle buttons: the extra buttons of some
+// mice (back, forward) do nothing on the target or on a decoy.
+TEST_F(MouseTest, extraMouseButtonsDoNothingOnTheCircles) {
+    startGame("Difficile");
+    for (Qt::MouseButton extra : {Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton4}) {
+        pressOnTarget(extra);
+        pressAt(circle("Shape1"), circle("Shape1")->rect().center(), extra);
+    }
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(text("Centri"), "0");
+}
+
 // The target takes a press anywhere in its square, also outside the drawn disc.
 TEST_F(MouseTest, aPressOnACornerOfTheTargetsSquareIsAHit) {
     startGame("Facile"); // nothing moves but by a hit, and there are no decoys
@@ -64,7 +108,8 @@ TEST_F(MouseTest, otherButtonsOnTheTargetEarnTheLeftButtonMessage) {
     const QRect before = circle("Cerchio")->geometry();
     pressOnTarget(Qt::RightButton);
     pressOnTarget(Qt::MiddleButton);
-    EXPECT_EQ(heard, (Perceptions{"beep", box(texts::leftButton), "beep", box(texts::leftButton)}));
+    EXPECT_EQ(heard,
+              (Perceptions{"beep", box(expected::leftButton), "beep", box(expected::leftButton)}));
     EXPECT_EQ(text("Centri"), "0");
     EXPECT_EQ(text("Punteggio"), "0");
     EXPECT_EQ(circle("Cerchio")->geometry(), before);
@@ -75,8 +120,8 @@ TEST_F(MouseTest, aPressOnADecoyEarnsTheLighterCircleMessage) {
     startGame("Difficile");
     pressAt(circle("Shape1"), circle("Shape1")->rect().center());
     pressAt(circle("Shape2"), circle("Shape2")->rect().center(), Qt::RightButton);
-    EXPECT_EQ(heard,
-              (Perceptions{"beep", box(texts::lighterCircle), "beep", box(texts::lighterCircle)}));
+    EXPECT_EQ(heard, (Perceptions{"beep", box(expected::lighterCircle), "beep",
+                                  box(expected::lighterCircle)}));
     EXPECT_EQ(text("Centri"), "0");
 }
 
@@ -129,8 +174,8 @@ TEST_F(MouseTest, aDoubleClickOnADecoyEarnsTheMessageTwice) {
     CircleShape* decoy = circle("Shape1");
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
                        decoy->mapTo(form.get(), decoy->rect().center()));
-    EXPECT_EQ(heard,
-              (Perceptions{"beep", box(texts::lighterCircle), "beep", box(texts::lighterCircle)}));
+    EXPECT_EQ(heard, (Perceptions{"beep", box(expected::lighterCircle), "beep",
+                                  box(expected::lighterCircle)}));
 }
 
 } // namespace

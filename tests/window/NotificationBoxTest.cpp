@@ -99,6 +99,13 @@ TEST(NotificationBoxTest, longLinesWrapAtHalfTheScreensWidth) {
         for (const QString& line : lines) {
             EXPECT_LE(box.fontMetrics().horizontalAdvance(line), halfScreen) << line.toStdString();
         }
+        // and no narrower: the next line's first word would not have fitted on the line before
+        for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+            const QString withNextWord =
+                lines[i] + QLatin1Char(' ') + lines[i + 1].section(QLatin1Char(' '), 0, 0);
+            EXPECT_GT(box.fontMetrics().horizontalAdvance(withNextWord), halfScreen)
+                << lines[i].toStdString();
+        }
         EXPECT_EQ(QStringList(lines.mid(1)).join(QLatin1Char(' ')), longLine.trimmed());
         box.accept();
     });
@@ -131,6 +138,16 @@ TEST(LineWrapTest, breaksLinesAtBlanksWithinTheWidth) {
                   c.wrapped)
             << c.text;
     }
+}
+
+// The limit is inclusive: a line exactly as wide as it stays whole, one pixel more breaks it.
+TEST(LineWrapTest, aLineExactlyAsWideAsTheLimitStaysWhole) {
+    const QFontMetrics metrics(QApplication::font());
+    const QString line = QStringLiteral("Devi essere più veloce; ritenta");
+    const int width = metrics.horizontalAdvance(line);
+    EXPECT_EQ(wrapLines(line, metrics, width), line);
+    EXPECT_EQ(wrapLines(line, metrics, width - 1),
+              QStringLiteral("Devi essere più veloce;\nritenta"));
 }
 
 } // namespace

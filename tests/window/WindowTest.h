@@ -65,7 +65,10 @@ protected:
     WindowTest();
     ~WindowTest() override;
 
-    static constexpr const char* title = "Guizzoli";
+    /// The application title the window is given, as the program derives it from the name of its
+    /// executable: unlike the window's caption "Guizzoli" and the tests' own application name, so
+    /// that a box titled with either shows.
+    static constexpr const char* title = "Giocatore_prova";
 
     QLabel* label(const char* name) const;
     std::string text(const char* counter) const;

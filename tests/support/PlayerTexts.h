@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+/// What the player reads and hears, written out as the rules give it, so that a test compares the
+/// program's texts with the rules rather than with the program's own constants.
+namespace guizzoli::testing::expected {
+
+inline constexpr std::string_view invitation = "Clicca sul pulsante 'Inizia'";
+
+inline constexpr std::string_view bravo = "Bravo !!!";
+inline constexpr std::string_view hitsRecordPrefix = "Hai realizzato il nuovo record di centri: ";
+inline constexpr std::string_view hitsRecordSuffix = " centri";
+inline constexpr std::string_view scoreRecordPrefix = "Hai realizzato il nuovo punteggio: ";
+inline constexpr std::string_view scoreRecordSuffix = " punti";
+inline constexpr std::string_view justMadeIt = "Per questa volta ce l'hai fatta !!!";
+inline constexpr std::string_view coffee =
+    "Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!";
+inline constexpr std::string_view faster = "Devi essere più veloce; ritenta";
+
+inline constexpr std::string_view leftButton = "Devi cliccare con il tasto sinistro del mouse !!!";
+inline constexpr std::string_view lighterCircle = "Devi cliccare sul cerchio più chiaro !!!";
+inline constexpr std::string_view information =
+    "Guizzoli \nby Morvane\nVersione 1.3.1.0 del 09/03/2001";
+
+inline constexpr std::string_view tadaWav = "C:\\Windows\\Media\\Tada.wav";
+inline constexpr std::string_view chordWav = "C:\\Windows\\Media\\Chord.wav";
+
+} // namespace guizzoli::testing::expected
