@@ -127,7 +127,7 @@ env -i PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$work/home" \
     XDG_RUNTIME_DIR="$work/runtime" "$executable" &
 game_pid=$!
 
-window=$(timeout "$timeout_seconds" xdotool search --sync --name '^Guizzoli$' | head -n 1) ||
+window=$(timeout "$timeout_seconds" xdotool search --sync --onlyvisible --name '^Guizzoli$' | head -n 1) ||
     fail "no window named Guizzoli appeared"
 [ "$(xdotool getwindowpid "$window")" = "$game_pid" ] ||
     fail "the Guizzoli window belongs to another process"
