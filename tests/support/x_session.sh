@@ -155,9 +155,9 @@ quit_with_f12() {
     expect_clean_end F12
 }
 
-# The X window of the game's main window, once it is mapped.
+# The X window of the game's main window, once it is mapped; nothing after twenty seconds.
 game_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name '^Guizzoli$' | head -n 1
+    { timeout 20 xdotool search --sync --onlyvisible --name '^Guizzoli$' || true; } | head -n 1
 }
 
 # "x y width height" of a window's inside, on the screen.
