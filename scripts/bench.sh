@@ -18,25 +18,11 @@ game=$build/app/Guizzoli
 reference=$build/bench/reference_window
 tools=$build/bench
 
-scratch=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-# The server names its display once it is ready to take clients.
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" \
-    2>"$results/xvfb.log" &
-xvfb_pid=$!
-read -r -t 20 display <"$scratch/display"
-export DISPLAY=":$display"
-export XDG_RUNTIME_DIR="$scratch/runtime"
+# A bare X server, without a window manager, which would take its own time at every start-up.
+source tests/support/x_session.sh
+prepare_x_test
+start_x_server "$work" 1280x1024x24
+export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 section() {

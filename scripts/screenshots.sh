@@ -4,7 +4,7 @@
 # Usage: scripts/screenshots.sh [path/to/Guizzoli]   (builds build/release without one)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tests/endtoend/x_session.sh
+source tests/support/x_session.sh
 
 game=${1:-}
 if [ -z "$game" ]; then
@@ -22,7 +22,8 @@ start_game() {
     env "$@" "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
     window=$(game_window)
-    xdotool windowactivate --sync "$window"
+    [ -n "$window" ] || fail "no window captioned Guizzoli appeared"
+    focus_window "$window"
     read -r left top width height < <(window_geometry "$window")
     play_width=$((width * 350 / 500))
 }
@@ -59,8 +60,9 @@ box_open() { [ "$(xdotool search --onlyvisible --name '^Guizzoli$' | wc -l)" -ge
 wait_for box_open
 xdotool mousemove 0 0
 shoot message
-xdotool key Return F12
-wait "$game_pid" || true
+xdotool key Return
+wait_for has_focus "$window"
+quit_with_f12
 
 # At a device scale of 2 the window is twice the size, drawn afresh, not enlarged; a larger
 # screen holds it at its doubled place.
@@ -71,4 +73,4 @@ xdotool key d Return
 wait_for target_shown
 xdotool mousemove 0 0
 shoot hidpi
-xdotool key F12
+quit_with_f12

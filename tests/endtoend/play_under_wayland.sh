@@ -10,34 +10,26 @@
 set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/x_session.sh"
+source "$here/../support/x_session.sh"
 source "$here/unserved_display.sh"
 
-work=$(mktemp -d)
-weston_pid=
-game_pid=
-cleanup() {
-    local pid
-    for pid in $game_pid $weston_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    stop_x_session
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE
-start_x_session "$work"
+prepare_x_test
+unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE
+# The compositor's 800x600 output is a window on a larger screen: its X11 backend passes on the
+# pointer only once the X pointer has entered that window, which needs room to come in from.
+start_x_session "$work" 1280x1024x24
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 weston --backend=x11-backend.so --use-pixman --width=800 --height=600 --socket=guizzoli \
     --idle-time=0 >"$work/weston.log" 2>&1 &
-weston_pid=$!
-wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" ||
-    { echo "weston did not start" >&2; cat "$work/weston.log" >&2; exit 1; }
+end_with_session $!
+wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" || { cat "$work/weston.log" >&2; fail "weston did not start"; }
 output_window=$(sed -n 's/.* x11 output .* window id \([0-9]*\)$/\1/p' "$work/weston.log")
-xdotool windowactivate --sync "$output_window"
+focus_window "$output_window"
+read -r left top width height < <(framed_geometry "$output_window")
+outside_x=1279 outside_y=1023
+[ "$outside_x" -ge $((left + width)) ] || [ "$outside_y" -ge $((top + height)) ] ||
+    fail "the compositor's output covers the screen's corner"
 read -r left top width height < <(window_geometry "$output_window")
 
 # Starts the game with the environment given, its Wayland requests and events traced to $1.
@@ -57,9 +49,9 @@ has_keyboard() { grep -q '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(' "$1"; }
 count() { grep -c "$1" "$trace" || true; }
 grew() { [ "$(count "$1")" -gt "$2" ]; }
 
-# Sends input with xdotool until the game's trace shows it arrived. Now and then, with the
-# machine busy, the nested compositor drops a key sent just as the game's window takes the
-# keyboard; input the game did receive is never sent again, so input it ignores still fails.
+# Sends input with xdotool and waits until the game's trace shows it arrived. Input is sent
+# again only as a guard, should a first one be lost after all; input the game did receive is
+# never sent again, so input it ignores still fails.
 deliver() {
     local arrival=$1 before tries
     shift
@@ -67,9 +59,9 @@ deliver() {
     for tries in 1 2 3; do
         xdotool "$@"
         WAIT_TRIES=200 wait_for grew "$arrival" "$before" && return 0
+        echo "sent again, not delivered in ten seconds: xdotool $*" >&2
     done
-    echo "the compositor never delivered: xdotool $*" >&2
-    return 1
+    fail "the compositor never delivered: xdotool $*"
 }
 # Presses a key, given with its Linux key code.
 press() { deliver "wl_keyboard@[0-9]*\.key([0-9]*, [0-9]*, $2, 1)" key "$1"; }
@@ -101,49 +93,47 @@ hits_display_box() {
 # Saves what the screen shows in a box to a file.
 shoot_box() { compositor_screen | convert - -crop "$1" +repage "$2"; }
 
-ends_with_status_0() {
-    gone() { ! kill -0 "$game_pid" 2>/dev/null; }
-    # Ending can take long under a sanitizer on a busy machine: three rounds of waiting.
-    wait_for gone || wait_for gone || wait_for gone || { echo "F12 did not end the program" >&2; return 1; }
-    local status=0
-    wait "$game_pid" || status=$?
-    game_pid=
-    [ "$status" -eq 0 ] || { echo "the program ended with status $status" >&2; return 1; }
+# Brings the pointer onto a point of the game's window from outside the compositor's output,
+# as a player's pointer comes in, and waits until the compositor has given it to the game: the
+# compositor passes on no pointer input before the pointer has entered its output window.
+point_at() {
+    local pointer_entered='^\[ *[0-9.]*\] wl_pointer@[0-9]*\.enter(' before
+    xdotool mousemove --sync "$outside_x" "$outside_y"
+    before=$(count "$pointer_entered")
+    xdotool mousemove --sync "$1" "$2"
+    wait_for grew "$pointer_entered" "$before" || fail "the pointer never entered the game's window"
 }
 
 trace=$work/wayland.trace
 start_game "$trace" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=guizzoli
-wait_for has_keyboard "$trace" ||
-    { echo "no Wayland window of the game got the keyboard" >&2; cat "$work/game.log" >&2; exit 1; }
+wait_for has_keyboard "$trace" || fail "no Wayland window of the game got the keyboard"
 grep -q 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' "$trace" ||
-    { echo "no toplevel titled Guizzoli" >&2; exit 1; }
+    fail "no toplevel titled Guizzoli"
 grep -q 'xdg_toplevel@[0-9]*\.set_app_id("it\.morvane\.Guizzoli")' "$trace" ||
-    { echo "the toplevel does not name the desktop entry" >&2; exit 1; }
+    fail "the toplevel does not name the desktop entry"
 echo "a toplevel titled Guizzoli, app id it.morvane.Guizzoli, has the keyboard"
 
 # Facile, so that the target moves only when it is hit; then Enter starts the game.
 press a 30
 press Return 28
 target_shown() { read -r area target_x target_y < <(largest_blue_patch) && [ "$area" -gt 300 ]; }
-wait_for target_shown || { echo "Enter showed no blue target" >&2; exit 1; }
+wait_for target_shown || fail "Enter showed no blue target"
 target_shown
 echo "target at $target_x,$target_y ($area blue pixels)"
 
-hits_box=$(hits_display_box) || { echo "no red hits display during the game" >&2; exit 1; }
+hits_box=$(hits_display_box) || fail "no red hits display during the game"
 shoot_box "$hits_box" "$work/hits-before.png"
-# The pointer comes in from beside the target each time, so that a resent click follows fresh
-# motion that the compositor passes on, not a pointer already resting where it was dropped.
-deliver 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' \
-    mousemove --sync $((target_x + 3)) $((target_y + 3)) mousemove --sync "$target_x" "$target_y" click 1
+point_at "$target_x" "$target_y"
+deliver 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' click 1
 target_moved() {
     local area x y
     read -r area x y < <(largest_blue_patch)
     [ "$area" -gt 300 ] && { [ "$x" -ne "$target_x" ] || [ "$y" -ne "$target_y" ]; }
 }
-wait_for target_moved || { echo "the click did not move the target" >&2; exit 1; }
+wait_for target_moved || fail "the click did not move the target"
 shoot_box "$hits_box" "$work/hits-after.png"
 changed=$(compare -metric AE "$work/hits-before.png" "$work/hits-after.png" null: 2>&1 || true)
-[ "${changed%% *}" -gt 0 ] || { echo "the hits display did not change" >&2; exit 1; }
+[ "${changed%% *}" -gt 0 ] || fail "the hits display did not change"
 echo "the hit counted: $changed pixels of the hits display changed"
 
 # F1's box is a second toplevel that takes the keyboard; Enter closes it and the keyboard
@@ -152,20 +142,18 @@ keyboard_entered() { [ "$(count '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(')" -g
 box_open() { [ "$(count 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")')" -ge 2 ] && keyboard_entered 2; }
 box_closed() { [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge 1 ] && keyboard_entered 3; }
 press F1 59
-wait_for box_open || { echo "F1 showed no box with the keyboard" >&2; exit 1; }
+wait_for box_open || fail "F1 showed no box with the keyboard"
 press Return 28
-wait_for box_closed || { echo "the box did not close and give the keyboard back" >&2; exit 1; }
+wait_for box_closed || fail "the box did not close and give the keyboard back"
 echo "F1's box came, took the keyboard, and gave it back when Enter closed it"
 
-press F12 88
-ends_with_status_0
+quit_with_f12 press F12 88
 echo "F12 ended the program with status 0"
 
 # Ours to keep quiet: nothing but the protocol trace and the sound library may reach stderr.
 if grep -v -E -e '^\[ *[0-9]+\.[0-9]+\] ' -e '^ALSA lib ' "$trace" >"$work/stderr"; then
-    echo "the program wrote to stderr under Wayland:" >&2
     cat "$work/stderr" >&2
-    exit 1
+    fail "the program wrote to stderr under Wayland"
 fi
 echo "nothing of ours on stderr"
 
@@ -173,7 +161,6 @@ dead_display=$(unserved_display)
 trace=$work/chosen.trace
 start_game "$trace" WAYLAND_DISPLAY=guizzoli DISPLAY="$dead_display"
 wait_for has_keyboard "$trace" ||
-    { echo "with a dead DISPLAY and no platform asked for, no Wayland window came up" >&2; exit 1; }
-press F12 88
-ends_with_status_0
+    fail "with a dead DISPLAY and no platform asked for, no Wayland window came up"
+quit_with_f12 press F12 88
 echo "with DISPLAY=$dead_display unserved and no platform asked for, it started on Wayland"

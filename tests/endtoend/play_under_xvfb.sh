@@ -5,7 +5,7 @@
 set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/x_session.sh"
+source "$here/../support/x_session.sh"
 
 prepare_x_test
 start_x_session "$work"
@@ -13,8 +13,8 @@ start_x_session "$work"
 game_pid=$!
 
 window=$(game_window)
-[ -n "$window" ] || { echo "no window captioned Guizzoli appeared" >&2; exit 1; }
-xdotool windowactivate --sync "$window"
+[ -n "$window" ] || fail "no window captioned Guizzoli appeared"
+focus_window "$window"
 read -r left top width height < <(window_geometry "$window")
 
 # The play area is the left part of the window, the 150-unit command column the right one;
@@ -25,12 +25,12 @@ column_top=$((top + height - width * 350 / 500))
 unit() { echo $(($1 * width / 500)); }
 
 read -r blue _ _ < <(blue_pixels "$left" "$top" "$play_width" "$height")
-[ "$blue" -eq 0 ] || { echo "a blue circle before the game started" >&2; exit 1; }
+[ "$blue" -eq 0 ] || fail "a blue circle before the game started"
 
 # Facile, so that the target moves only when it is hit; then Enter starts the game.
 xdotool key a Return
 target_shown() { read -r blue target_x target_y < <(blue_pixels "$left" "$top" "$play_width" "$height"); [ "$blue" -gt 100 ]; }
-wait_for target_shown || { echo "Enter showed no blue target" >&2; exit 1; }
+wait_for target_shown || fail "Enter showed no blue target"
 target_shown
 echo "target at $target_x,$target_y ($blue blue pixels)"
 
@@ -43,18 +43,12 @@ target_moved() {
     read -r blue x y < <(blue_pixels "$left" "$top" "$play_width" "$height")
     [ "$blue" -gt 100 ] && { [ "$x" -ne "$target_x" ] || [ "$y" -ne "$target_y" ]; }
 }
-wait_for target_moved || { echo "the click did not move the target" >&2; exit 1; }
+wait_for target_moved || fail "the click did not move the target"
 
 import -window root -crop "$centri_region" +repage "$work/centri-after.png"
 changed=$(compare -metric AE "$work/centri-before.png" "$work/centri-after.png" null: 2>&1 || true)
-[ "${changed%% *}" -gt 0 ] || { echo "the hits display did not change" >&2; exit 1; }
+[ "${changed%% *}" -gt 0 ] || fail "the hits display did not change"
 echo "the hit counted: $changed pixels of the hits display changed"
 
-xdotool key F12
-gone() { ! kill -0 "$game_pid" 2>/dev/null; }
-wait_for gone || { echo "F12 did not end the program" >&2; exit 1; }
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-[ "$status" -eq 0 ] || { echo "the program ended with status $status" >&2; cat "$work/game.log" >&2; exit 1; }
+quit_with_f12
 echo "F12 ended the program with status 0"

@@ -10,20 +10,21 @@
 set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/x_session.sh"
+source "$here/../support/x_session.sh"
 
 prepare_x_test
 start_x_session "$work" 2048x1536x24 # room for the doubled window at its doubled place
 
-# "width height" of the window's inside; leaves window-$1.png (a game at Facile, its target
-# shown) and icons-$1 (one line "WxH checksum" for each icon handed to the window manager).
+# Sets shot_width and shot_height to the window's inside; leaves window-$1.png (a game at
+# Facile, its target shown) and icons-$1 (one line "WxH checksum" for each icon handed to the
+# window manager).
 shoot_at_scale() {
     local scale=$1 window left top width height
     QT_SCALE_FACTOR=$scale "$game" >"$work/game-$scale.log" 2>&1 &
     game_pid=$!
     window=$(game_window)
-    [ -n "$window" ] || { echo "no window at scale $scale" >&2; return 1; }
-    xdotool windowactivate --sync "$window"
+    [ -n "$window" ] || fail "no window at scale $scale"
+    focus_window "$window"
     read -r left top width height < <(window_geometry "$window")
 
     xprop -id "$window" -notype 32c _NET_WM_ICON | tr -d ',' | awk '
@@ -49,33 +50,30 @@ shoot_at_scale() {
     }
     moved() { local was=$1; target_shown && [ "$x,$y" != "$was" ]; }
     xdotool key a Return
-    wait_for target_shown || { echo "no target at scale $scale" >&2; return 1; }
+    wait_for target_shown || fail "no target at scale $scale"
     local hits=0
     until clear_of_the_edge; do
-        [ "$hits" -lt 10 ] || { echo "the target keeps to the edge at scale $scale" >&2; return 1; }
+        [ "$hits" -lt 10 ] || fail "the target keeps to the edge at scale $scale"
         xdotool mousemove --sync "$x" "$y" click 1
-        wait_for moved "$x,$y"
+        wait_for moved "$x,$y" || fail "a hit did not move the target at scale $scale"
         hits=$((hits + 1))
     done
     xdotool mousemove 0 0
     import -window root -crop "${width}x${height}+${left}+${top}" +repage "$work/window-$scale.png"
 
-    xdotool key F12
-    gone() { ! kill -0 "$game_pid" 2>/dev/null; }
-    wait_for gone
-    game_pid=
-    echo "$width $height"
+    quit_with_f12
+    shot_width=$width shot_height=$height
 }
 
-read -r width1 height1 < <(shoot_at_scale 1)
-read -r width2 height2 < <(shoot_at_scale 2)
-failures=0
-fail() { echo "$*" >&2; failures=$((failures + 1)); }
+shoot_at_scale 1
+width1=$shot_width height1=$shot_height
+shoot_at_scale 2
+width2=$shot_width height2=$shot_height
 
 if [ "$width2" -eq $((2 * width1)) ] && [ "$height2" -eq $((2 * height1)) ]; then
     echo "the window is ${width1}x${height1} at scale 1, ${width2}x${height2} at scale 2"
 else
-    fail "the window is ${width1}x${height1} at scale 1 but ${width2}x${height2} at scale 2"
+    fail_case "the window is ${width1}x${height1} at scale 1 but ${width2}x${height2} at scale 2"
 fi
 
 # "WxH+X+Y" of what a mask expression (fx, 1 where it holds) finds in a picture, grown by a
@@ -112,7 +110,7 @@ judge_crispness() {
     bilinear=$(mixed_pixels "$work/$part-bilinear.png" "$@")
     echo "$part: $native mixed pixels at scale 2, $doubled pixel-doubled, $bilinear bilinear"
     [ $((3 * native)) -le $((2 * doubled)) ] && [ $((3 * native)) -le $((2 * bilinear)) ] ||
-        fail "$part at scale 2 is no crisper than scale 1 enlarged"
+        fail_case "$part at scale 2 is no crisper than scale 1 enlarged"
 }
 
 # Designed units at a scale: the window is 500 of them wide, the play area all but the
@@ -123,7 +121,7 @@ units() { echo $(($2 * ($1 == 1 ? width1 : width2) / 500)); }
 for scale in 1 2; do
     convert "$work/window-$scale.png" -crop "$(units "$scale" 350)x+0+0" +repage "$work/play-area-$scale.png"
     box=$(found_box "$work/play-area-$scale.png" 'r==0 && g==0 && b==1 ? 1 : 0' "$(units "$scale" 3)") ||
-        { fail "no target found at scale $scale"; continue; }
+        { fail_case "no target found at scale $scale"; continue; }
     convert "$work/play-area-$scale.png" -crop "$box" +repage "$work/target-$scale.png"
 done
 judge_crispness target white '#0000FF' black
@@ -135,7 +133,7 @@ for scale in 1 2; do
         -crop "$(units "$scale" 75)x$(units "$scale" 65)+$(units "$scale" 387)+$(units "$scale" 45)" \
         +repage "$work/stop-button-$scale.png"
     box=$(found_box "$work/stop-button-$scale.png" 'r - max(g, b) > 0.2 ? 1 : 0' "$(units "$scale" 2)") ||
-        { fail "no red glyph on the stop button at scale $scale"; continue; }
+        { fail_case "no red glyph on the stop button at scale $scale"; continue; }
     convert "$work/stop-button-$scale.png" -crop "$box" +repage "$work/glyph-$scale.png"
 done
 button_face=$(convert "$work/glyph-2.png" -format '%[pixel:p{0,0}]' info:)
@@ -146,11 +144,11 @@ judge_crispness glyph '#8a1414' '#e02c2c' "$button_face"
 echo "icons at scale 1: $(cut -d' ' -f1 "$work/icons-1" | tr '\n' ' ')"
 echo "icons at scale 2: $(cut -d' ' -f1 "$work/icons-2" | tr '\n' ' ')"
 while read -r size sum; do
-    grep -qx "$size $sum" "$work/icons-1" || fail "the ${size} icon at scale 2 is not the ${size} render"
+    grep -qx "$size $sum" "$work/icons-1" || fail_case "the ${size} icon at scale 2 is not the ${size} render"
 done <"$work/icons-2"
 smallest1=$(head -n 1 "$work/icons-1" | cut -d' ' -f1)
 smallest2=$(head -n 1 "$work/icons-2" | cut -d' ' -f1)
 [ "${smallest2%%x*}" -eq $((2 * ${smallest1%%x*})) ] ||
-    fail "the smallest icon is $smallest1 at scale 1 but $smallest2 at scale 2"
+    fail_case "the smallest icon is $smallest1 at scale 1 but $smallest2 at scale 2"
 
 [ "$failures" -eq 0 ]

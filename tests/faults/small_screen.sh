@@ -7,15 +7,9 @@
 set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../endtoend/x_session.sh"
+source "$here/../support/x_session.sh"
 
 prepare_x_test
-
-fail() {
-    echo "$screen: $*" >&2
-    cat "$work/game.log" >&2
-    exit 1
-}
 
 # Starts a screen of the given size and the program on it, and maximises its window; sets
 # screen_width, screen_height, window and the play area's "x y width height" on the screen.
@@ -26,10 +20,10 @@ start_maximised() {
     "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
     window=$(game_window)
-    [ -n "$window" ] || fail "no window appeared"
+    [ -n "$window" ] || fail "$screen: no window appeared"
     local designed_width designed_height
     read -r _ _ designed_width designed_height < <(window_geometry "$window")
-    xdotool windowactivate --sync "$window"
+    focus_window "$window"
     wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
     fills_screen() {
         local x y w h
@@ -38,7 +32,7 @@ start_maximised() {
             [ $((y + h)) -le "$screen_height" ] && [ $((w * 10)) -ge $((screen_width * 9)) ]
     }
     wait_for fills_screen ||
-        fail "the maximised window does not fit the screen: $(framed_geometry "$window")"
+        fail "$screen: the maximised window does not fit the screen: $(framed_geometry "$window")"
     local x y w h
     read -r x y w h < <(window_geometry "$window")
     local column=$((designed_width * 150 / 500))
@@ -55,18 +49,12 @@ target_in_area() {
 # Stops the game, closes its verdict and quits with F12, which must end the program cleanly.
 finish() {
     xdotool key Escape
-    wait_for box_open || fail "Escape gave no verdict"
+    wait_for box_open || fail "$screen: Escape gave no verdict"
     xdotool key Return
-    wait_for no_box_open || fail "the verdict did not close"
-    wait_for has_focus "$window" || fail "the window did not get the keyboard back"
-    xdotool key F12
-    gone() { ! kill -0 "$game_pid" 2>/dev/null; }
-    wait_for gone || fail "F12 did not end the program"
-    local status=0
-    wait "$game_pid" || status=$?
-    game_pid=
-    [ "$status" -eq 0 ] || fail "ended with status $status"
-    ! grep -q 'Sanitizer' "$work/game.log" || fail "the sanitizers reported a fault"
+    wait_for no_box_open || fail "$screen: the verdict did not close"
+    wait_for has_focus "$window" || fail "$screen: the window did not get the keyboard back"
+    quit_with_f12
+    ! grep -q 'Sanitizer' "$work/game.log" || fail "$screen: the sanitizers reported a fault"
     stop_x_session
 }
 box_open() { [ "$(open_boxes "$window")" -gt 0 ]; }
@@ -74,22 +62,22 @@ no_box_open() { [ "$(open_boxes "$window")" -eq 0 ]; }
 
 start_maximised 400x300x24
 xdotool key a Return
-wait_for target_in_area || fail "Enter showed no target"
+wait_for target_in_area || fail "$screen: Enter showed no target"
 first_x=$target_x first_y=$target_y
 xdotool mousemove --sync "$target_x" "$target_y" click 1
 target_moved() {
     target_in_area && { [ "$target_x" -ne "$first_x" ] || [ "$target_y" -ne "$first_y" ]; }
 }
-wait_for target_moved || fail "a press on the target did not move it"
+wait_for target_moved || fail "$screen: a press on the target did not move it"
 finish
 echo "$screen: the window opens, fits once maximised and plays"
 
 start_maximised 160x120x24
 [ "${area[2]}" -lt 30 ] ||
-    fail "the play area is ${area[2]} pixels wide, not narrower than a circle"
+    fail "$screen: the play area is ${area[2]} pixels wide, not narrower than a circle"
 xdotool key Return
-wait_for target_in_area || fail "Enter showed no target"
-[ "$target_x" -lt $((area[0] + area[2])) ] || fail "the target is not at the area's edge"
+wait_for target_in_area || fail "$screen: Enter showed no target"
+[ "$target_x" -lt $((area[0] + area[2])) ] || fail "$screen: the target is not at the area's edge"
 xdotool mousemove --sync "$target_x" "$target_y" click --repeat 3 --delay 100 1
 finish
 echo "$screen: a play area ${area[2]} pixels wide shows the target at its edge and plays"

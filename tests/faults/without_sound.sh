@@ -6,63 +6,55 @@
 set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../endtoend/x_session.sh"
+source "$here/../support/x_session.sh"
 
 prepare_x_test
 start_x_session "$work"
 mkdir "$work/no-themes"
-
-failures=0
-fail_case() {
-    echo "$case: $*" >&2
-    cat "$work/game.log" >&2
-    failures=$((failures + 1))
-}
 
 # The program's windows on the screen: its main window and its boxes, and anything else it might
 # open, whatever the title.
 windows_shown() { wmctrl -l | wc -l; }
 one_box_over_the_window() { [ "$(windows_shown)" -eq 2 ] && [ "$(open_boxes "$window")" -eq 1 ]; }
 only_the_window() { [ "$(windows_shown)" -eq 1 ] && has_focus "$window"; }
-gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 play_case() {
     case=$1
     shift
-    env "$@" "$game" >"$work/game.log" 2>&1 &
+    # A case that failed leaves its game behind.
+    [ -z "$game_pid" ] || end_process "$game_pid"
+    game_log=$work/game-$((++cases)).log
+    env "$@" "$game" >"$game_log" 2>&1 &
     game_pid=$!
     window=$(game_window)
-    [ -n "$window" ] || { fail_case "no window appeared"; return; }
-    xdotool windowactivate --sync "$window"
+    [ -n "$window" ] || { fail_case "$case: no window appeared"; return; }
+    focus_window "$window"
 
     xdotool key a Return
-    wait_for target_in_play_area "$window" || { fail_case "Enter showed no target"; return; }
+    wait_for target_in_play_area "$window" || { fail_case "$case: Enter showed no target"; return; }
     # A right press asks for the beep, then reproaches.
     xdotool mousemove --sync "$target_x" "$target_y" click 3
-    wait_for one_box_over_the_window || { fail_case "a right press gave not just its box"; return; }
+    wait_for one_box_over_the_window || { fail_case "$case: a right press gave not just its box"; return; }
     xdotool key Return
-    wait_for only_the_window || { fail_case "the reproach did not close"; return; }
+    wait_for only_the_window || { fail_case "$case: the reproach did not close"; return; }
     # Stopping the game asks for its verdict's sound, then gives the verdict.
     xdotool key Escape
     wait_for one_box_over_the_window || {
-        fail_case "the game's end gave not just its verdict"
+        fail_case "$case: the game's end gave not just its verdict"
         return
     }
     xdotool key Return
-    wait_for only_the_window || { fail_case "the verdict did not close"; return; }
+    wait_for only_the_window || { fail_case "$case: the verdict did not close"; return; }
 
-    xdotool key F12
-    wait_for gone || { fail_case "F12 did not end the program"; return; }
-    local status=0
-    wait "$game_pid" || status=$?
-    game_pid=
-    if [ "$status" -ne 0 ] || grep -q 'Sanitizer' "$work/game.log"; then
-        fail_case "ended with status $status"
+    quit_with_f12
+    if grep -q 'Sanitizer' "$game_log"; then
+        fail_case "$case: the sanitizers reported a fault"
         return
     fi
     echo "$case: played to a verdict, ended with status 0"
 }
 
+cases=0
 play_case "no sound service" CANBERRA_DRIVER=none-such
 # An ALSA with no device defined is a machine without a sound card.
 play_case "no audio device" CANBERRA_DRIVER=alsa ALSA_CONFIG_PATH=/dev/null

@@ -8,18 +8,9 @@
 set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../endtoend/x_session.sh"
+source "$here/../support/x_session.sh"
 
-work=$(mktemp -d)
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    stop_x_session
-    [ -n "${FOOTPRINT_KEEP:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
-}
-trap cleanup EXIT
-
-unset QT_QPA_PLATFORM # the real X server, not the offscreen stand-in
+prepare_x_test "${FOOTPRINT_KEEP:-}"
 start_x_session "$work"
 display_number=${DISPLAY#:}
 machine_id=$(cat /etc/machine-id /var/lib/dbus/machine-id 2>/dev/null | head -n 1 || true)
@@ -41,15 +32,9 @@ env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME HOME="$home" XDG_RUNTI
     -e trace="$traced_calls" \
     "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
-
-fail() {
-    echo "FAILED: $*" >&2
-    cat "$work/game.log" >&2
-    exit 1
-}
 window=$(game_window)
 [ -n "$window" ] || fail "no window captioned Guizzoli appeared"
-xdotool windowactivate --sync "$window"
+focus_window "$window"
 box_open() { [ "$(open_boxes "$window")" -gt 0 ]; }
 no_box_open() { [ "$(open_boxes "$window")" -eq 0 ]; }
 close_box() { xdotool key Return && wait_for no_box_open && wait_for has_focus "$window"; }
@@ -69,13 +54,7 @@ close_box
 xdotool key Escape
 wait_for box_open || fail "Escape gave no verdict"
 close_box
-xdotool key F12
-gone() { ! kill -0 "$game_pid" 2>/dev/null; }
-wait_for gone || fail "F12 did not end the program"
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+quit_with_f12
 
 # One line an entry, "kind<TAB>what<TAB>outcome<TAB>count", with the test's folders and the
 # display's number written as a desktop would name them.

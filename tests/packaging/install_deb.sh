@@ -7,47 +7,30 @@
 #
 # Exits 77 (skipped) after the checks that need no root, when not running as root.
 set -euo pipefail
+source "$(cd "$(dirname "$0")" && pwd)/../support/x_session.sh"
 
 cpack_config=$1
 app_id=$2
 package=guizzoli
 timeout_seconds=60
 
-workdir=$(mktemp -d)
+prepare_x_test
 # apt reads a local package as its unprivileged download user.
-chmod 755 "$workdir"
+chmod 755 "$work"
 installed_by_us=false
-xvfb_pid=
-game_pid=
 
-cleanup() {
-    local status=$?
-    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
-        kill "$game_pid"
-        wait "$game_pid" 2>/dev/null || true
-    fi
-    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        kill "$xvfb_pid"
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+remove_our_install() {
     if $installed_by_us; then
         DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "$package" >/dev/null ||
             dpkg --purge "$package" || true
     fi
-    rm -rf "$workdir"
-    exit "$status"
 }
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+trap 'end_x_test; remove_our_install' EXIT
 
 # --- Build --------------------------------------------------------------------------------
-cpack --config "$cpack_config" -B "$workdir" >"$workdir/cpack.log" 2>&1 ||
-    { cat "$workdir/cpack.log" >&2; fail "cpack could not build the package"; }
-debs=("$workdir"/*.deb)
+cpack --config "$cpack_config" -B "$work" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
+debs=("$work"/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
 deb=${debs[0]}
 echo "Built $(basename "$deb")"
@@ -65,9 +48,9 @@ for size in "${icon_sizes[@]}"; do
     expected_files+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
 # Regular files only: the sixth column of a long listing is the path.
-dpkg-deb -c "$deb" | awk '$1 ~ /^-/ { print $6 }' | sort >"$workdir/files.actual"
-printf '%s\n' "${expected_files[@]}" | sort >"$workdir/files.expected"
-diff -u "$workdir/files.expected" "$workdir/files.actual" ||
+dpkg-deb -c "$deb" | awk '$1 ~ /^-/ { print $6 }' | sort >"$work/files.actual"
+printf '%s\n' "${expected_files[@]}" | sort >"$work/files.expected"
+diff -u "$work/files.expected" "$work/files.actual" ||
     fail "the package's files differ from the expected ones (- expected, + packaged)"
 
 # --- Control fields --------------------------------------------------------------------------
@@ -86,7 +69,7 @@ for needed in libqt6widgets6 libqt6gui6 libcanberra0 libqt6svg6 sound-theme-free
 done
 
 # --- The unpacked tree as a software centre reads it ----------------------------------------
-root=$workdir/root
+root=$work/root
 dpkg-deb -x "$deb" "$root"
 # Checks the metainfo against the desktop entry and icons it names, not each file alone.
 appstreamcli validate-tree --no-net "$root" ||
@@ -107,8 +90,8 @@ done
 # every desktop finds it) rather than /usr/games.
 lintian --tag-display-limit 0 \
     --suppress-tags malformed-contact,no-changelog,package-section-games-but-contains-no-game \
-    "$deb" | tee "$workdir/lintian.log" || true
-! grep -q '^E:' "$workdir/lintian.log" || fail "lintian reports errors"
+    "$deb" | tee "$work/lintian.log" || true
+! grep -q '^E:' "$work/lintian.log" || fail "lintian reports errors"
 
 # --- Installed, started from its launcher, quit, removed ------------------------------------
 if [ "$(id -u)" -ne 0 ]; then
@@ -120,8 +103,8 @@ if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed';
 fi
 
 apt_get() {
-    DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@" >"$workdir/apt.log" 2>&1 ||
-        { cat "$workdir/apt.log" >&2; fail "apt-get $* failed"; }
+    DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@" >"$work/apt.log" 2>&1 ||
+        { cat "$work/apt.log" >&2; fail "apt-get $* failed"; }
 }
 
 # Marked first: a failure half-way through the install must still be undone.
@@ -137,30 +120,22 @@ executable=$(PATH=/usr/local/bin:/usr/bin:/bin command -v "$exec_command") ||
 owner=$(dpkg-query -S "$executable" 2>/dev/null | cut -d: -f1) || true
 [ "$owner" = "$package" ] || fail "the launcher would start $executable, which $package does not own"
 
-mkfifo "$workdir/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" &
-xvfb_pid=$!
-read -r -t "$timeout_seconds" display_number <"$workdir/display" || fail "Xvfb did not start"
-export DISPLAY=:$display_number
+start_x_session "$work" 1280x1024x24
 
 # A user's clean session: nothing from this build's environment, a home of its own.
-mkdir -m 700 "$workdir/home" "$workdir/runtime"
-env -i PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$workdir/home" \
-    XDG_RUNTIME_DIR="$workdir/runtime" "$executable" &
+mkdir -m 700 "$work/home" "$work/runtime"
+env -i PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$work/home" \
+    XDG_RUNTIME_DIR="$work/runtime" "$executable" &
 game_pid=$!
 
-window=$(timeout "$timeout_seconds" xdotool search --sync --name '^Guizzoli$' | head -n 1) ||
+window=$(timeout "$timeout_seconds" xdotool search --sync --onlyvisible --name '^Guizzoli$' | head -n 1) ||
     fail "no window named Guizzoli appeared"
 [ "$(xdotool getwindowpid "$window")" = "$game_pid" ] ||
     fail "the Guizzoli window belongs to another process"
 echo "The installed game shows its window $window"
 
-xdotool windowfocus --sync "$window" key F12
-timeout "$timeout_seconds" tail --pid="$game_pid" -f /dev/null || fail "F12 did not quit the game"
-game_status=0
-wait "$game_pid" || game_status=$?
-game_pid=
-[ "$game_status" -eq 0 ] || fail "the game exited with status $game_status"
+focus_window "$window"
+quit_with_f12
 
 apt_get purge "$package"
 installed_by_us=false

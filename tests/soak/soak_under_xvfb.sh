@@ -18,31 +18,12 @@ sanitized=${2:-}
 seconds=${SOAK_SECONDS:-45}
 seed=${SOAK_SEED:-$(date +%s)}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../endtoend/x_session.sh"
+source "$here/../support/x_session.sh"
 
 RANDOM=$seed
 echo "seed $seed (SOAK_SEED=$seed repeats the same choices), $seconds s of random play"
 
-work=$(mktemp -d)
-game_pid=
-keys_pid=
-cleanup() {
-    local pid
-    for pid in $keys_pid $game_pid; do
-        kill "$pid" 2>/dev/null || true
-    done
-    stop_x_session
-    [ -n "${SOAK_KEEP:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAILED: $*" >&2
-    [ -f "$work/game.log" ] && { echo "--- the program's output:" >&2; cat "$work/game.log" >&2; }
-    exit 1
-}
-
-unset QT_QPA_PLATFORM # the real X server, not the offscreen stand-in
+prepare_x_test "${SOAK_KEEP:-}"
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../lsan.supp}
 start_x_session "$work"
 # Auto-repeat as a desktop has it, stated so that a held key repeats the same on every run.
@@ -59,7 +40,7 @@ start_game() {
     game_pid=$!
     window=$(game_window)
     [ -n "$window" ] || fail "no window captioned Guizzoli appeared"
-    xdotool windowactivate --sync "$window"
+    focus_window "$window"
     read -r left top width height < <(window_geometry "$window")
     menu=$((height - width * 350 / 500))
     column=$((width * 150 / 500))
@@ -68,6 +49,7 @@ start_game() {
     keys_log=$log.keys
     xev -id "$window" -event keyboard >"$keys_log" 2>&1 &
     keys_pid=$!
+    end_with_session "$keys_pid"
     # Shift alone means nothing to the game; once it is heard, the listener hears everything.
     listening() { xdotool key Shift_L && [ "$(presses Shift_L)" -gt 0 ]; }
     wait_for listening || fail "nothing listens to the window's keys"
@@ -286,14 +268,8 @@ f5_in_all=$(presses F5)
 xdotool key F1
 wait_for box_open || fail "F1 showed no box before the close"
 wmctrl -i -c "$window"
-gone() { ! kill -0 "$game_pid" 2>/dev/null; }
-wait_for gone || fail "closing the window while a box was open did not end the program"
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-kill "$keys_pid" 2>/dev/null || true
-keys_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_clean_end "closing the window while a box was open"
+end_process "$keys_pid"
 ! grep -q 'Sanitizer' "$work/game.log" || fail "the sanitizers reported a fault"
 
 actions=0
@@ -316,7 +292,7 @@ echo "closed while a box was open: status 0, no sanitizer report"
 
 # The number a held F5 left in Tentativi is the one as many single presses leave there, and
 # not the one a press fewer leaves.
-start_game "$work/reference.log"
+start_game "$work/game-reference.log"
 xdotool key a
 xdotool key --repeat $((held_presses - 1)) --repeat-delay 15 F5
 stop_and_close_verdict
@@ -332,11 +308,6 @@ same_image "$work/attempts-held.png" "$work/attempts-single.png" ||
 ! same_image "$work/attempts-held.png" "$work/attempts-one-fewer.png" ||
     fail "Tentativi does not tell $held_presses from one fewer"
 echo "Tentativi after the held F5 shows $held_presses, as after $held_presses single presses"
-xdotool key F12
-wait_for gone || fail "F12 did not end the reference run"
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "the reference run ended with status $status"
-! grep -q 'Sanitizer' "$work/reference.log" ||
+quit_with_f12
+! grep -q 'Sanitizer' "$work/game-reference.log" ||
     fail "the sanitizers reported a fault in the reference run"

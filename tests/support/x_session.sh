@@ -1,0 +1,215 @@
+# shellcheck shell=bash
+# Shell functions for running the game on a private X server, shared by every test and script
+# that needs one: Xvfb, with the openbox window manager unless asked for a bare server, and any
+# helper process the test adds (a compositor, a listener). Every process is ended by the id it
+# had when this shell started it, only while it is still this shell's running child, and its id
+# is forgotten once it has been waited on, so that no clean-up can signal a process id the system
+# has since given to another program. Source this file; start_x_server sets DISPLAY.
+#
+# Variables a test reads or sets: $work, its scratch folder; $game_pid, the game it started
+# (ended with the session if still running); $failures, the count fail_case keeps. The game's
+# output goes to files named $work/game*.log, which are shown when the test fails.
+
+# Waits until a command succeeds, polling; fails after about thirty seconds, a ceiling that only
+# a stuck program reaches (a loaded machine can take several seconds to start a window manager).
+# A caller that retries on failure may set WAIT_TRIES lower (twenty polls a second).
+wait_for() {
+    local tries=${WAIT_TRIES:-600}
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        if [ "$tries" -le 0 ]; then
+            echo "gave up waiting for: $*" >&2
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+
+# Ends the test: the message on stderr, exit status 1 (the game's output follows from the clean-up).
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# Reports a failed case on stderr and counts it in $failures, for a test that goes on with its
+# other cases and ends with [ "$failures" -eq 0 ].
+fail_case() {
+    echo "FAILED: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Prepares a test or script that runs on a private X server: a scratch folder in $work and, on
+# exit, end_x_test. The folder is kept, and named, when $1 is not empty. Qt is sent to the real
+# server, not the offscreen stand-in the unit tests use.
+prepare_x_test() {
+    work=$(mktemp -d)
+    keep_work=${1:-}
+    game_pid=
+    failures=0
+    session_pids=()
+    xvfb_pid=
+    openbox_pid=
+    trap end_x_test EXIT
+    unset QT_QPA_PLATFORM
+}
+
+# The clean-up on exit: shows the games' output if the test failed, stops the session and
+# removes the scratch folder.
+end_x_test() {
+    local status=$? log
+    if [ "$status" -ne 0 ]; then
+        for log in "$work"/game*.log; do
+            [ -s "$log" ] && { echo "--- ${log##*/}:" >&2; cat "$log" >&2; }
+        done
+    fi
+    stop_x_session
+    if [ -n "$keep_work" ]; then echo "kept $work" >&2; else rm -rf "$work"; fi
+}
+
+# Starts Xvfb alone on a free display and sets DISPLAY; its log and the display number go to $1.
+# The screen is 1024x768x24 unless $2 gives another size.
+start_x_server() {
+    local dir=$1 screen=${2:-1024x768x24}
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/display" \
+        2>"$dir/xvfb.log" &
+    xvfb_pid=$!
+    wait_for grep -q '^[0-9]' "$dir/display" || fail "Xvfb named no display"
+    export DISPLAY=":$(head -n 1 "$dir/display")"
+}
+
+# Starts Xvfb as start_x_server does, and the openbox window manager on it.
+start_x_session() {
+    start_x_server "$@"
+    openbox --sm-disable >"$1/openbox.log" 2>&1 &
+    openbox_pid=$!
+    if ! WAIT_TRIES=200 wait_for window_manager_running; then
+        # Now and then, on a loaded machine, openbox never takes a fresh server: start it again.
+        end_process "$openbox_pid"
+        openbox --sm-disable >>"$1/openbox.log" 2>&1 &
+        openbox_pid=$!
+        wait_for window_manager_running || fail "openbox did not start"
+    fi
+}
+
+# Whether a window manager has taken the screen.
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# Registers a process the test started on the session (a compositor, a listener) to be ended
+# with it, before the X server.
+end_with_session() {
+    session_pids+=("$1")
+}
+
+# Ends whatever of the session is still running, the game and the registered processes first,
+# the window manager before its server, and forgets their ids.
+stop_x_session() {
+    local i
+    [ -z "${game_pid:-}" ] || end_process "$game_pid"
+    for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
+        end_process "${session_pids[i]}"
+    done
+    session_pids=()
+    [ -z "${openbox_pid:-}" ] || end_process "$openbox_pid"
+    [ -z "${xvfb_pid:-}" ] || end_process "$xvfb_pid"
+    game_pid='' openbox_pid='' xvfb_pid=''
+}
+
+# Whether process $1 still runs as a child of this shell. Once it has ended and the shell has
+# reaped it, its id may belong to anyone.
+running() {
+    local stat state parent
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    read -r state parent _ <<<"${stat##*) }"
+    [ "$state" != Z ] && [ "$parent" = "$$" ]
+}
+
+# Ends process $1 if it still runs, waits on it and forgets it from the registered processes.
+end_process() {
+    local pid=$1 i
+    running "$pid" && kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null || true
+    for i in "${!session_pids[@]}"; do
+        [ "${session_pids[i]}" != "$pid" ] || unset 'session_pids[i]'
+    done
+    session_pids=("${session_pids[@]}")
+    [ "${game_pid:-}" != "$pid" ] || game_pid=
+}
+
+# Waits for the game to end after $1 (what should end it) and fails unless it ends with
+# status 0. Ending can take long under a sanitizer on a busy machine: a ceiling of ninety seconds.
+expect_clean_end() {
+    local status=0
+    game_gone() { ! running "$game_pid"; }
+    WAIT_TRIES=1800 wait_for game_gone || fail "$1 did not end the program"
+    wait "$game_pid" || status=$?
+    game_pid=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"
+}
+
+# Quits the game with F12 and expects status 0. A caller that sends keys its own way gives the
+# command that presses F12.
+quit_with_f12() {
+    if [ "$#" -gt 0 ]; then "$@"; else xdotool key F12; fi
+    expect_clean_end F12
+}
+
+# The X window of the game's main window, once it is mapped; nothing after twenty seconds.
+game_window() {
+    { timeout 20 xdotool search --sync --onlyvisible --name '^Guizzoli$' || true; } | head -n 1
+}
+
+# "x y width height" of a window's inside, on the screen.
+window_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { y = $NF }
+        /Width:/ { w = $NF }
+        /Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+# "count x y" of the pure blue pixels in a region "x y width height" of the screen: how many,
+# and where their middle is.
+blue_pixels() {
+    local x=$1 y=$2 w=$3 h=$4
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- | awk -v ox="$x" -v oy="$y" '
+        /#0000FF/ { split($1, at, "[,:]"); n++; sx += at[1]; sy += at[2] }
+        END { if (n) printf "%d %d %d\n", n, ox + sx / n, oy + sy / n; else print "0 0 0" }'
+}
+
+# "x y width height" of a window with its frame from the window manager, on the screen.
+framed_geometry() {
+    local x y w h left right top bottom
+    read -r x y w h < <(window_geometry "$1")
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | tr -d ',' |
+        awk '{ print $3, $4, $5, $6 }')
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
+# How many of the game's message boxes are shown: its windows on the screen other than the main
+# window $1, since every box bears the program's title.
+open_boxes() {
+    { xdotool search --onlyvisible --name '^Guizzoli$' 2>/dev/null || true; } | grep -cvx "$1" || true
+}
+
+# Whether the blue target shows in the play area of window $1, in its designed size; sets
+# target_x and target_y to the target's middle.
+target_in_play_area() {
+    local x y w h blue
+    read -r x y w h < <(window_geometry "$1")
+    read -r blue target_x target_y < <(blue_pixels "$x" "$y" "$((w * 350 / 500))" "$h")
+    [ "$blue" -gt 100 ]
+}
+
+# Whether window $1 has the keyboard: keys given while a closed box hands it back go astray.
+has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# Activates window $1 and waits until it has the keyboard, before any key is given to it.
+focus_window() {
+    xdotool windowactivate --sync "$1"
+    wait_for has_focus "$1" || fail "window $1 did not get the keyboard"
+}
