@@ -146,6 +146,45 @@ press_at() {
     xdotool mousemove "$x" "$y" click --repeat "$times" --delay 40 "$button"
 }
 
+# Whether the screen shows a colour, "#RRGGBB", at a point.
+pixel_is() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -q "$3"
+}
+
+# Presses a decoy until its reproach comes. At Difficile the circles jump by themselves every
+# second tick, and a decoy may leave the place it was seen at before the press reaches it, as
+# under a player's hand: a press counts as missed only once that place is seen bare and no box
+# has come; a decoy that stays where it was pressed and gives no box fails the test.
+reproach_for_a_decoy() {
+    local tries dx dy
+    answered_or_left() { box_open || ! pixel_is "$dx" "$dy" '#000080'; }
+    for tries in 1 2 3 4 5; do
+        if ! decoys_shown; then # the game ended while the decoy was hunted: another one
+            close_boxes
+            xdotool key F5
+        fi
+        wait_for decoys_shown || fail "Difficile showed no decoys"
+        read -r _ _ _ _ dx dy < <(circles)
+        press_at "$dx" "$dy" 1 1
+        wait_for answered_or_left || fail "a press on a decoy gave no reproach"
+        # The press may have come first and its box still be on its way.
+        box_open || WAIT_TRIES=60 wait_for box_open && return 0
+        echo "the decoy left $dx,$dy before press $tries reached it" >&2
+    done
+    fail "every press missed a decoy that kept jumping away"
+}
+
+maximised() {
+    local width_now
+    read -r _ _ width_now _ < <(window_geometry "$window")
+    [ "$width_now" -gt "$width" ]
+}
+restored() {
+    local width_now
+    read -r _ _ width_now _ < <(window_geometry "$window")
+    [ "$width_now" -eq "$width" ]
+}
+
 # A press or a double press on a circle, beside the target or anywhere in the play area, as
 # the screen shows them now; where no game is running, a game is started half the time instead.
 random_press() {
@@ -227,25 +266,27 @@ press_at "$tx" "$ty" 1 2
 xdotool key F1
 wait_for box_open || fail "F1 showed no box"
 # The countdown ends behind the information box; its verdict opens over it.
-tries=0
-until two_boxes_open; do
-    tries=$((tries + 1))
-    [ "$tries" -le 30 ] || fail "the game did not end behind an open box"
-    sleep 0.5
-done
+wait_for two_boxes_open || fail "the game did not end behind an open box"
 close_boxes
 xdotool key d F5
-wait_for decoys_shown || fail "Difficile showed no decoys"
-read -r _ _ _ _ dx dy < <(circles)
-press_at "$dx" "$dy" 1 1
-wait_for box_open || fail "a press on a decoy gave no reproach"
+reproach_for_a_decoy
 close_boxes
+# F9 ends the game, or gives again the verdict of one the countdown has just ended, and leaves
+# no tick to end one behind the next step's keys.
+xdotool key F9
+wait_for box_open || fail "F9 gave no verdict"
+close_boxes
+# Facile, where the target stays where it is seen until it is hit, in the maximised window.
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+wait_for maximised || fail "the window was not maximised"
+xdotool key a F5
+wait_for target_shown || fail "F5 showed no target in the maximised window"
 read -r _ tx ty _ < <(circles)
 press_at "$tx" "$ty" 3 1
 wait_for box_open || fail "a right press on the target gave no reproach"
 close_boxes
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+wait_for restored || fail "the window was not restored to its designed size"
 xdotool key F9
 wait_for box_open || fail "F9 during a game gave no verdict"
 close_boxes
