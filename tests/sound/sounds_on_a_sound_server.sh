@@ -2,11 +2,12 @@
 # The game's sounds reach a real sound server: a private PulseAudio with a null sink, which
 # libcanberra reaches through its PulseAudio backend as it would a desktop's PipeWire or
 # PulseAudio. The game is played under Xvfb to every kind of sound: a right press on the target
-# (the beep, "bell"), a stopped game of 6 to 19 hits (Chord, "dialog-warning"), a game of 5 or
-# fewer (the beep) and a won game that sets both records (Tada, "complete", three times).
+# (the beep, "bell"), a game of 5 hits or fewer (the beep), a stopped game of 6 to 19 hits
+# (Chord, "dialog-warning") and a won game that sets both records (Tada, "complete", three times).
 #
-# What the server was given is read from its own log, which records each new stream with its
-# properties: the theme event's id and the process that asked for it. The server writes that
+# What the server was given is observed on the server's side, through its stream events: its log
+# records each new stream with the stream's properties, among them the theme event's id and the
+# process that asked for it. The server writes that
 # before it answers the client, and libcanberra's play call waits for the answer, so when a box
 # shows, the sound the program asked for before opening it is already in the log. After each box
 # opens, the log must hold exactly the sounds due so far, in order, all from the game's process.
@@ -100,23 +101,22 @@ box_after_sound() {
 
 back_to_the_window() { wait_for window_alone || fail "the window did not get the keyboard back"; }
 
-# Facile: the target stays where it is until it is hit.
+# Facile: the target stays where it is until it is hit. Each game is played well within its
+# countdown, and stopped with Esc.
 xdotool key a Return
 wait_for target_shown || fail "Enter showed no target"
 xdotool mousemove --sync "$target_x" "$target_y" click 3
 box_after_sound "a right press on the target" bell
 back_to_the_window
+xdotool key Escape
+box_after_sound "a stopped game of no hit" bell
+back_to_the_window
 
+xdotool key Return
 hit_target 6
 [ "$presses" -le 19 ] || fail "$presses presses for 6 hits: too many to be sure of 6 to 19"
 xdotool key Escape
 box_after_sound "a stopped game of 6 hits" dialog-warning
-back_to_the_window
-
-xdotool key Return
-wait_for target_shown || fail "Enter showed no target"
-xdotool key Escape
-box_after_sound "a stopped game of no hit" bell
 back_to_the_window
 
 xdotool key Return
