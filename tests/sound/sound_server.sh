@@ -46,8 +46,10 @@ streams_heard() {
     awk '
         function report() { if (open) print (event == "" ? "-" : event), (pid == "" ? "-" : pid) }
         / Created input [0-9]+ / { report(); open = 1; event = ""; pid = ""; next }
-        open && / event\.id = "/ { event = $0; sub(/.* event\.id = "/, "", event); sub(/"$/, "", event) }
-        open && / application\.process\.id = "/ {
+        open && /sink-input\.c: +event\.id = "/ {
+            event = $0; sub(/.* event\.id = "/, "", event); sub(/"$/, "", event)
+        }
+        open && /sink-input\.c: +application\.process\.id = "/ {
             pid = $0; sub(/.* application\.process\.id = "/, "", pid); sub(/"$/, "", pid)
         }
         END { report() }
