@@ -92,7 +92,8 @@ for needed in libqt6widgets6 libqt6gui6 libcanberra0 libqt6svg6 sound-theme-free
     [[ ", $depends," =~ [,\ ]$needed[\ ,:] ]] || fail "Depends lacks $needed"
 done
 # Without it libcanberra reaches no desktop sound server.
-[[ ", $(field Recommends)," == *", libcanberra-pulse,"* ]] || fail "Recommends lacks libcanberra-pulse"
+[[ ", $(field Recommends)," == *", libcanberra-pulse,"* ]] ||
+    fail "Recommends lacks libcanberra-pulse: $(field Recommends)"
 
 # --- The unpacked tree as a software centre reads it ----------------------------------------
 root=$workdir/root
