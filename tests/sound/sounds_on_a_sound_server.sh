@@ -86,7 +86,8 @@ box_after_sound() {
     wait_for box_open || fail "$what: no box opened"
     expected=$(printf "%s $game_pid\n" "${due[@]}")
     heard=$(streams_heard)
-    [ -n "$heard" ] || fail "$what: no stream reached the sound server; libcanberra did not reach it"
+    [ -n "$heard" ] ||
+        fail "$what: no stream reached the sound server; libcanberra did not reach it"
     if [ "$heard" != "$expected" ]; then
         printf 'The server had, as event and process:\n%s\n' "$heard" >&2
         printf 'when %s showed its box; it should have had:\n%s\n' "$what" "$expected" >&2
