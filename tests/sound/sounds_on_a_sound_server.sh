@@ -27,7 +27,7 @@ fail() {
 }
 
 prepare_x_test
-trap 'end_x_test; stop_sound_server' EXIT
+trap 'stop_sound_server; end_x_test' EXIT
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../lsan.supp}
 dpkg-query -W -f='${Status}' libcanberra-pulse 2>/dev/null | grep -q 'ok installed' ||
     fail "libcanberra-pulse is not installed: libcanberra cannot reach a sound server"
