@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6
-    libcanberra-dev sound-theme-freedesktop
+    libcanberra-dev sound-theme-freedesktop libcanberra-pulse pulseaudio
     libgtest-dev libgmock-dev libbenchmark-dev valgrind librapidcheck-dev
     fonts-dejavu-core fonts-dejavu-extra fonts-open-sans
     libxcb1-dev

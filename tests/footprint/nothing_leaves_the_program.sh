@@ -69,14 +69,15 @@ allowed() {
     local kind=$1 what=$2
     case "$kind:$what" in
     # Files: a child's standard input; Qt making sure its runtime folder is there; libcanberra's
-    # cache of where the theme's sounds are; fontconfig's font cache; PulseAudio's cookie and
-    # shared memory; the audio devices.
+    # cache of where the theme's sounds are; fontconfig's font cache; PulseAudio's cookie, runtime
+    # folder and shared memory; the audio devices.
     "write:/dev/null" | "write:\$XDG_RUNTIME_DIR (mkdir)") ;;
     "write:~/.cache (mkdir)" | "write:~/.cache/event-sound-cache.tdb.<machine-id>."*) ;;
     "write:~/.cache/fontconfig"* | "write:~/.config/pulse"* | "write:/dev/shm/pulse-shm-"*) ;;
+    "write:\$XDG_RUNTIME_DIR/pulse"*) ;;
     "write:/dev/snd/"*) ;;
     # Sockets on this machine only: the display; glibc's name service cache; D-Bus's system,
-    # session and accessibility buses; the sound servers.
+    # session and accessibility buses; the sound servers, the user's and the system-wide one.
     "socket:AF_UNIX") ;;
     "connect:@/tmp/.X11-unix/X<n>" | "connect:/tmp/.X11-unix/X<n>") ;;
     "connect:/var/run/nscd/socket" | "connect:/run/nscd/socket") ;;
@@ -84,6 +85,7 @@ allowed() {
     "connect:\$XDG_RUNTIME_DIR/bus" | "connect:@/tmp/dbus-"*) ;;
     "connect:\$XDG_RUNTIME_DIR/at-spi/bus"* | "connect:@/tmp/.at-spi"*) ;;
     "connect:\$XDG_RUNTIME_DIR/pulse/native" | "connect:\$XDG_RUNTIME_DIR/pipewire-0") ;;
+    "connect:/var/run/pulse/native" | "connect:/run/pulse/native") ;;
     # Programs: the program itself; D-Bus trying to start a session bus where none is set.
     "program:$(basename "$game")" | "program:dbus-launch") ;;
     *) return 1 ;;

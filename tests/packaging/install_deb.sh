@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks it as a user would meet it: its files and
-# declared dependencies, then (as root only) installed with apt, started from the command its
-# desktop entry names on a private X server, quit with its F12 key, and removed again.
+# declared dependencies, lintian's opinion, then (as root only) installed with apt, started from
+# the command its desktop entry names on a private X server, heard on a private sound server,
+# quit with its F12 key, and removed again.
 #
 #     install_deb.sh <build>/CPackConfig.cmake <application id>
 #
 # Exits 77 (skipped) after the checks that need no root, when not running as root.
 set -euo pipefail
-source "$(cd "$(dirname "$0")" && pwd)/../support/x_session.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/x_session.sh"
+source "$here/../sound/sound_server.sh"
 
 cpack_config=$1
 app_id=$2
@@ -37,9 +40,11 @@ echo "Built $(basename "$deb")"
 
 # --- Contents: exactly the application's files, all under /usr ------------------------------
 expected_files=(
-    ./usr/bin/Guizzoli
+    ./usr/games/Guizzoli
     "./usr/share/applications/$app_id.desktop"
+    "./usr/share/doc/$package/changelog.Debian.gz"
     "./usr/share/doc/$package/copyright"
+    ./usr/share/man/man6/Guizzoli.6.gz
     "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
     "./usr/share/metainfo/$app_id.metainfo.xml"
 )
@@ -58,7 +63,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = "$package" ] || fail "package name is '$(field Package)'"
 [[ "$(field Version)" == 1.4.0.0-* ]] || fail "version is '$(field Version)'"
 [ "$(field Section)" = games ] || fail "section is '$(field Section)'"
-[ "$(field Maintainer)" = Morvane ] || fail "maintainer is '$(field Maintainer)'"
+[ "$(field Maintainer)" = "Morvane <guizzoli@morvane.it>" ] ||
+    fail "maintainer is '$(field Maintainer)'"
 depends=$(field Depends)
 echo "Depends: $depends"
 # The first three come from dpkg-shlibdeps reading the executable; the others are loaded or read
@@ -67,6 +73,9 @@ for needed in libqt6widgets6 libqt6gui6 libcanberra0 libqt6svg6 sound-theme-free
     fonts-dejavu-core fonts-dejavu-extra; do
     [[ ", $depends," =~ [,\ ]$needed[\ ,:] ]] || fail "Depends lacks $needed"
 done
+# Without it libcanberra reaches no desktop sound server.
+[[ ", $(field Recommends)," == *", libcanberra-pulse,"* ]] ||
+    fail "Recommends lacks libcanberra-pulse: $(field Recommends)"
 
 # --- The unpacked tree as a software centre reads it ----------------------------------------
 root=$work/root
@@ -84,14 +93,9 @@ for size in "${icon_sizes[@]}"; do
         fail "the ${size}x${size} icon measures $(png_size "$png")"
 done
 
-# Lintian's opinions are shown for the record; its errors fail the test, except those that only
-# concern an upload to Debian's archive or a layout chosen on purpose: the maintainer is named
-# without a mail address, there is no Debian changelog, and the game lives in /usr/bin (where
-# every desktop finds it) rather than /usr/games.
-lintian --tag-display-limit 0 \
-    --suppress-tags malformed-contact,no-changelog,package-section-games-but-contains-no-game \
-    "$deb" | tee "$work/lintian.log" || true
-! grep -q '^E:' "$work/lintian.log" || fail "lintian reports errors"
+# Lintian, with every tag it knows: an error or a warning fails.
+lintian --tag-display-limit 0 --fail-on error,warning "$deb" ||
+    fail "lintian reports errors or warnings"
 
 # --- Installed, started from its launcher, quit, removed ------------------------------------
 if [ "$(id -u)" -ne 0 ]; then
@@ -114,18 +118,21 @@ apt_get install --no-install-recommends "$deb"
 desktop_file=/usr/share/applications/$app_id.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$desktop_file")
 exec_command=${exec_line%% *}
-# The launcher looks the command up on the system's PATH, not on this test's.
-executable=$(PATH=/usr/local/bin:/usr/bin:/bin command -v "$exec_command") ||
+# The launcher looks the command up on a user's PATH, Debian's default, not on this test's.
+user_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+executable=$(PATH=$user_path command -v "$exec_command") ||
     fail "the launcher's command '$exec_command' is not on the PATH"
 owner=$(dpkg-query -S "$executable" 2>/dev/null | cut -d: -f1) || true
 [ "$owner" = "$package" ] || fail "the launcher would start $executable, which $package does not own"
 
 start_x_session "$work" 1280x1024x24
+start_sound_server "$work" || fail "no sound server"
 
-# A user's clean session: nothing from this build's environment, a home of its own.
+# A user's clean session: nothing from this build's environment, a home of its own, the sound
+# server as a desktop's.
 mkdir -m 700 "$work/home" "$work/runtime"
-env -i PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$work/home" \
-    XDG_RUNTIME_DIR="$work/runtime" "$executable" &
+env -i PATH="$user_path" DISPLAY="$DISPLAY" HOME="$work/home" \
+    XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="$PULSE_SERVER" "$executable" &
 game_pid=$!
 
 window=$(timeout "$timeout_seconds" xdotool search --sync --onlyvisible --name '^Guizzoli$' | head -n 1) ||
@@ -133,6 +140,19 @@ window=$(timeout "$timeout_seconds" xdotool search --sync --onlyvisible --name '
 [ "$(xdotool getwindowpid "$window")" = "$game_pid" ] ||
     fail "the Guizzoli window belongs to another process"
 echo "The installed game shows its window $window"
+
+# F1 plays Tada ("complete") and shows the information box; the sound reaches the server first.
+focus_window "$window"
+xdotool key F1
+info_box() { xdotool search --onlyvisible --name '^Guizzoli$' | grep -vx "$window"; }
+wait_for info_box || fail "F1 showed no information box"
+streams_heard | grep -qx "complete $game_pid" ||
+    fail "the sound server heard no 'complete' from the game: $(streams_heard | tr '\n' ' ')"
+echo "The installed game's sound reached the sound server"
+focus_window "$(info_box)"
+xdotool key Return
+box_closed() { ! info_box; }
+wait_for box_closed || fail "the information box did not close"
 
 focus_window "$window"
 quit_with_f12
