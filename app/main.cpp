@@ -2,7 +2,7 @@
 #include "BuildInfo.h"
 #include "CloseWhileBoxOpen.h"
 #include "CommandLine.h"
-#include "DesktopSoundOutput.h"
+#include "DesktopSounds.h"
 #include "DisplayCheck.h"
 #include "Glyphs.h"
 #include "TForm1.h"
@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     // Wayland has no window icons: the desktop finds the launcher, and its icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("it.morvane.Guizzoli"));
 
-    DesktopSoundOutput sounds;
+    DesktopSounds sounds;
     TForm1 Form1(sounds, title);
     CloseWhileBoxOpen closeWhileBoxOpen(Form1);
     QApplication::instance()->installNativeEventFilter(&closeWhileBoxOpen);

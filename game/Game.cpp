@@ -33,18 +33,18 @@ constexpr std::array centriBands{
     ColorBand{std::numeric_limits<std::int32_t>::min(), 20, clRed},
 };
 
-/// A verdict for a game that was not won; an empty sound file means the standard beep.
+/// A verdict for a game that was not won.
 struct VerdictBand {
     std::int32_t from;
     std::int32_t upTo;
-    std::string_view soundFile;
+    Sound sound;
     std::string_view text;
 };
 
 constexpr std::array lostGameVerdicts{
-    VerdictBand{20, winningHits, {}, texts::justMadeIt},
-    VerdictBand{std::numeric_limits<std::int32_t>::min(), 6, {}, texts::coffee},
-    VerdictBand{6, 20, texts::chordWav, texts::faster},
+    VerdictBand{20, winningHits, Sound::Beep, texts::justMadeIt},
+    VerdictBand{6, 20, Sound::Chord, texts::faster},
+    VerdictBand{std::numeric_limits<std::int32_t>::min(), 6, Sound::Beep, texts::coffee},
 };
 
 template <typename Band, std::size_t N>
@@ -85,12 +85,8 @@ void Game::setLevelsEnabled(bool enabled) {
     }
 }
 
-void Game::notify(std::string_view soundFile, std::string_view text) {
-    if (soundFile.empty()) {
-        board_.beep();
-    } else {
-        board_.playSound(soundFile);
-    }
+void Game::notify(Sound sound, std::string_view text) {
+    board_.play(sound);
     board_.showMessage(text);
 }
 
@@ -155,21 +151,21 @@ void Game::Bravura() {
     const std::int32_t hits = value(Counter::Centri);
     const std::int32_t score = value(Counter::Punteggio);
     if (hits >= winningHits) {
-        notify(texts::tadaWav, texts::bravo);
+        notify(Sound::Tada, texts::bravo);
         if (hits > unit1_.RecordCentri) {
-            notify(texts::tadaWav, std::string(texts::hitsRecordPrefix) +
-                                       board_.text(Counter::Centri) +
-                                       std::string(texts::hitsRecordSuffix));
+            notify(Sound::Tada, std::string(texts::hitsRecordPrefix) +
+                                    board_.text(Counter::Centri) +
+                                    std::string(texts::hitsRecordSuffix));
             unit1_.RecordCentri = hits;
         }
         if (score > unit1_.RecordPunteggio) {
-            notify(texts::tadaWav, std::string(texts::scoreRecordPrefix) +
-                                       board_.text(Counter::Punteggio) +
-                                       std::string(texts::scoreRecordSuffix));
+            notify(Sound::Tada, std::string(texts::scoreRecordPrefix) +
+                                    board_.text(Counter::Punteggio) +
+                                    std::string(texts::scoreRecordSuffix));
             unit1_.RecordPunteggio = score;
         }
     } else if (const VerdictBand* verdict = bandOf(lostGameVerdicts, hits)) {
-        notify(verdict->soundFile, verdict->text);
+        notify(verdict->sound, verdict->text);
     }
 }
 
@@ -210,7 +206,7 @@ void Game::SpostaCerchi() {
 
 void Game::CerchioMouseDown(MouseButton button) {
     if (button != MouseButton::Left) {
-        notify({}, texts::leftButton);
+        notify(Sound::Beep, texts::leftButton);
     } else {
         const std::int32_t hits = value(Counter::Centri) + 1;
         setValue(Counter::Centri, hits);
@@ -226,7 +222,7 @@ void Game::CerchioMouseDown(MouseButton button) {
 }
 
 void Game::ShapeMouseDown() {
-    notify({}, texts::lighterCircle);
+    notify(Sound::Beep, texts::lighterCircle);
 }
 
 void Game::CalcolaPunteggio() {

@@ -48,8 +48,7 @@ public:
     virtual int random(int n) = 0;
 
     // Notifications: each returns at once, except the message box, which returns once closed.
-    virtual void beep() = 0;
-    virtual void playSound(std::string_view path) = 0;
+    virtual void play(Sound sound) = 0;
     virtual void showMessage(std::string_view text) = 0;
 };
 
@@ -79,7 +78,7 @@ private:
     void setValue(Counter counter, std::int32_t value);
     void setLevelsEnabled(bool enabled);
     void moveToRandomPlace(Circle circle);
-    void notify(std::string_view soundFile, std::string_view text);
+    void notify(Sound sound, std::string_view text);
 
     Board& board_;
     UnitVariables unit1_;

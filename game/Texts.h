@@ -19,8 +19,4 @@ inline constexpr std::string_view faster = "Devi essere più veloce; ritenta";
 inline constexpr std::string_view leftButton = "Devi cliccare con il tasto sinistro del mouse !!!";
 inline constexpr std::string_view lighterCircle = "Devi cliccare sul cerchio più chiaro !!!";
 
-/// Sound files are named by the paths the game was designed with; the desktop layer maps them.
-inline constexpr std::string_view tadaWav = "C:\\Windows\\Media\\Tada.wav";
-inline constexpr std::string_view chordWav = "C:\\Windows\\Media\\Chord.wav";
-
 } // namespace guizzoli::texts

@@ -223,7 +223,7 @@ void TForm1::bindEvents() {
 }
 
 void TForm1::InformazioniClick() {
-    playSound(texts::tadaWav);
+    play(Sound::Tada);
     showMessage(informationText);
 }
 
@@ -380,18 +380,11 @@ int TForm1::random(int n) {
     return random_.random(n);
 }
 
-void TForm1::beep() {
+void TForm1::play(Sound sound) {
     if (closed_) {
         return;
     }
-    sounds_.beep();
-}
-
-void TForm1::playSound(std::string_view path) {
-    if (closed_) {
-        return;
-    }
-    sounds_.playFile(path);
+    sounds_.play(sound);
 }
 
 void TForm1::showMessage(std::string_view text) {

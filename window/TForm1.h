@@ -48,8 +48,7 @@ public:
     void setTimerInterval(int milliseconds) override;
     void randomize() override;
     int random(int n) override;
-    void beep() override;
-    void playSound(std::string_view path) override;
+    void play(Sound sound) override;
     void showMessage(std::string_view text) override;
 
     // The Board's names would hide the widget's own ones.

@@ -73,7 +73,7 @@ Handled StormWindow::handle(const Event& event) {
                 handled.recordsReset = true;
             },
             [&](MenuInformazioni) {
-                board_.playSound(texts::tadaWav);
+                board_.play(Sound::Tada);
                 board_.showMessage(informationText);
             },
             [&](MenuEsci) { handled.windowClosed = true; },

@@ -15,6 +15,11 @@ namespace {
 constexpr const char* notedMark = "guizzoli_test_noted";
 } // namespace
 
+void RecordedSounds::play(Sound sound) {
+    constexpr const char* names[] = {"tada", "chord", "beep"};
+    log_.push_back(names[static_cast<int>(sound)]);
+}
+
 MessageBoxWatcher::MessageBoxWatcher(Perceptions& log) : log_(log) {
     // Boxes run their own event loop, in which this timer goes on firing.
     poll_.setInterval(5);
