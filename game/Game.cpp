@@ -231,4 +231,8 @@ void Game::CalcolaPunteggio() {
     }
 }
 
+void Game::InformazioniClick() {
+    notify(Sound::Tada, texts::information);
+}
+
 } // namespace guizzoli

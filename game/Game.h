@@ -72,6 +72,7 @@ public:
     void CerchioMouseDown(MouseButton button);
     void ShapeMouseDown();
     void CalcolaPunteggio();
+    void InformazioniClick();
 
 private:
     std::int32_t value(Counter counter) const;

@@ -1,5 +1,7 @@
 #include "ScriptedBoard.h"
 
+#include "Bindings.h"
+
 #include <ostream>
 #include <stdexcept>
 
@@ -48,7 +50,7 @@ void ScriptedBoard::advance(std::int64_t milliseconds) {
         if (game_ == nullptr) {
             throw std::logic_error("ScriptedBoard ticks before a game is connected");
         }
-        game_->Timer1Timer();
+        dispatch(*game_, WindowEvent::Timer1Timer);
     }
     now_ = until;
 }
