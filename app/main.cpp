@@ -17,8 +17,8 @@ int main(int argc, char* argv[]) {
     using namespace guizzoli;
 
     const std::span<const char* const> commandLine(argv, static_cast<std::size_t>(argc));
-    if (const auto answer =
-            answerCommandLine(commandLine.empty() ? commandLine : commandLine.subspan(1))) {
+    if (const auto answer = answerCommandLine(
+            commandLine.empty() ? commandLine : commandLine.subspan(1), build::version)) {
         std::fputs(answer->standardOutput.c_str(), stdout);
         std::fputs(answer->standardError.c_str(), stderr);
         return answer->exitStatus;
