@@ -1,3 +1,4 @@
+#include "AccessibleInterfaces.h"
 #include "ApplicationTitle.h"
 #include "BuildInfo.h"
 #include "CloseWhileBoxOpen.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
     // Wayland has no window icons: the desktop finds the launcher, and its icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("it.morvane.Guizzoli"));
 
+    installAccessibleInterfaces();
     DesktopSounds sounds;
     TForm1 Form1(sounds, title);
     CloseWhileBoxOpen closeWhileBoxOpen(Form1);

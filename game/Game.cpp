@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::array allCircles{Circle::Cerchio, Circle::Shape1, Circle::Shape2};
 constexpr int winningHits = 21;
+constexpr int countdownStart = 20;
+/// With movement on, the circles jump every this many ticks, counted afresh after each press.
+constexpr int ticksPerJump = 2;
 
 struct ColorBand {
     std::int32_t from; ///< inclusive
@@ -20,9 +23,9 @@ struct ColorBand {
     TColor color;
 };
 
-// The countdown leaves 20 alone: only a fresh game shows it, in lime.
+// The countdown leaves its start alone: only a fresh game shows it, in lime.
 constexpr std::array tempoBands{
-    ColorBand{14, 20, clLime},
+    ColorBand{14, countdownStart, clLime},
     ColorBand{7, 14, clYellow},
     ColorBand{std::numeric_limits<std::int32_t>::min(), 7, clRed},
 };
@@ -112,7 +115,7 @@ void Game::IniziaClick() {
 void Game::IniziaGioco() {
     board_.randomize();
     board_.setFontColor(Counter::Tempo, clLime);
-    board_.setText(Counter::Tempo, "20");
+    setValue(Counter::Tempo, countdownStart);
     board_.setTimerEnabled(true);
     board_.setFontColor(Counter::Centri, clRed);
     board_.setText(Counter::Centri, "0");
@@ -182,7 +185,7 @@ void Game::Timer1Timer() {
     // Runs also in the tick that ended the game: the hidden circles still move then.
     if (unit1_.MovimentoAttivo) {
         ++unit1_.ContaTick;
-        if (unit1_.ContaTick == 2) {
+        if (unit1_.ContaTick == ticksPerJump) {
             SpostaCerchio();
             SpostaCerchi(); // hidden decoys move too
             unit1_.ContaTick = 0;
@@ -210,7 +213,9 @@ void Game::CerchioMouseDown(MouseButton button) {
     } else {
         const std::int32_t hits = value(Counter::Centri) + 1;
         setValue(Counter::Centri, hits);
-        board_.setFontColor(Counter::Centri, bandOf(centriBands, hits)->color);
+        if (const ColorBand* band = bandOf(centriBands, hits)) {
+            board_.setFontColor(Counter::Centri, band->color);
+        }
         CalcolaPunteggio();
         SpostaCerchio();
         if (unit1_.CerchiAttivi) {

@@ -60,21 +60,24 @@ public:
 
     const UnitVariables& variables() const { return unit1_; }
 
+    // The handlers the window's events run (see Bindings.h).
     void FormCreate();
     void IniziaClick();
-    void IniziaGioco();
-    void Fine();
     void StopClick();
-    void Bravura();
     void Timer1Timer();
-    void SpostaCerchio();
-    void SpostaCerchi();
     void CerchioMouseDown(MouseButton button);
     void ShapeMouseDown();
-    void CalcolaPunteggio();
     void InformazioniClick();
 
 private:
+    // The steps the handlers take.
+    void IniziaGioco();
+    void Fine();
+    void Bravura();
+    void SpostaCerchio();
+    void SpostaCerchi();
+    void CalcolaPunteggio();
+
     std::int32_t value(Counter counter) const;
     void setValue(Counter counter, std::int32_t value);
     void setLevelsEnabled(bool enabled);

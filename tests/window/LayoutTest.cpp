@@ -90,7 +90,7 @@ TEST_F(LayoutTest, everyFontFollowsTheScaleAndNoTextIsClipped) {
     const double factor = QFontMetrics(form->font()).height() / 13.0;
     RecordProperty("windowFace", windowFace.family().toStdString());
     RecordProperty("layoutScale", std::to_string(factor));
-    EXPECT_EQ(LayoutScale::forWindowFont(form->font()).factor(), factor);
+    EXPECT_EQ(LayoutScale::forWindowFont(form->font()).toPixels(1300), std::lround(1300 * factor));
 
     for (const char* counter : {"Tempo", "Centri", "Punteggio", "Tentativi"}) {
         const QFontInfo face(label(counter)->font());

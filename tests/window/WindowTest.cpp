@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "AccessibleInterfaces.h"
 #include "CircleShape.h"
 #include "TickTimer.h"
 
@@ -44,7 +45,10 @@ void MessageBoxWatcher::look() {
     script(*box);
 }
 
-WindowTest::WindowTest() : form(std::make_unique<TForm1>(sounds, QString::fromUtf8(title))) {
+WindowTest::WindowTest() {
+    // As the program starts.
+    installAccessibleInterfaces();
+    form = std::make_unique<TForm1>(sounds, QString::fromUtf8(title));
     form->show();
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -13,9 +13,9 @@ namespace guizzoli {
 
 namespace {
 
-// Files share one channel, as they did on the sound service the game was written for: a new one
-// cuts short the one still playing. The beep plays beside them.
-constexpr std::uint32_t fileChannel = 1;
+// The fanfare and the chord share one channel, as system sounds do where the game comes from: a
+// new one cuts short the one still playing. The beep plays beside them.
+constexpr std::uint32_t sharedChannel = 1;
 constexpr std::uint32_t beepChannel = 2;
 
 struct ThemeSound {
@@ -64,8 +64,8 @@ void DesktopSounds::play(Sound sound) {
         return;
     }
     if (service != nullptr) {
-        library_->contextCancel(service, fileChannel);
-        playEvent(*library_, service, fileChannel, event);
+        library_->contextCancel(service, sharedChannel);
+        playEvent(*library_, service, sharedChannel, event);
     }
 }
 
