@@ -105,8 +105,8 @@ void Game::IniziaClick() {
     board_.setEnabled(Button::Stop, true);
     setLevelsEnabled(false);
     if (const LevelRow* level = selectedLevel(board_)) {
-        unit1_.CerchiAttivi = level->cerchiAttivi;
-        unit1_.MovimentoAttivo = level->movimentoAttivo;
+        unit1_.CerchiAttivi = level->circles.cerchiAttivi;
+        unit1_.MovimentoAttivo = level->circles.movimentoAttivo;
         board_.setTimerInterval(level->intervalMs);
     }
     IniziaGioco();

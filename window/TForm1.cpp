@@ -158,7 +158,9 @@ BoardControls TForm1::createControls() {
     auto* Inizia =
         place(new QPushButton(startGlyph(), QStringLiteral("&Inizia"), Comandi), "Inizia");
     for (const LevelRow& row : levelTable) {
-        auto* selector = place(new QRadioButton(toQString(row.caption), Comandi), row.name);
+        const QString caption = toQString(row.caption);
+        const std::string name = QString(caption).remove(u'&').toStdString();
+        auto* selector = place(new QRadioButton(caption, Comandi), name);
         // Not inside the frame, they would not be heard as part of it.
         selector->setAccessibleDescription(difficolta);
         selector->setChecked(row.selector == levelAtStart);

@@ -161,7 +161,7 @@ std::optional<std::string> RuleCheck::afterEvent(const Handled& handled) {
 }
 
 std::optional<std::string> RuleCheck::stateFault() const {
-    const bool decoys = rowOf(startLevel_).cerchiAttivi;
+    const bool decoys = rowOf(startLevel_).circles.cerchiAttivi;
     const std::array<StatePart, 13> parts{{
         {"Cerchio shown", board_.circle(Circle::Cerchio).visible, false, true},
         {"Shape1 shown", board_.circle(Circle::Shape1).visible, false, decoys},
