@@ -1,8 +1,9 @@
+#include "AccessibleInterfaces.h"
 #include "ApplicationTitle.h"
 #include "BuildInfo.h"
 #include "CloseWhileBoxOpen.h"
 #include "CommandLine.h"
-#include "DesktopSoundOutput.h"
+#include "DesktopSounds.h"
 #include "DisplayCheck.h"
 #include "Glyphs.h"
 #include "TForm1.h"
@@ -17,8 +18,8 @@ int main(int argc, char* argv[]) {
     using namespace guizzoli;
 
     const std::span<const char* const> commandLine(argv, static_cast<std::size_t>(argc));
-    if (const auto answer =
-            answerCommandLine(commandLine.empty() ? commandLine : commandLine.subspan(1))) {
+    if (const auto answer = answerCommandLine(
+            commandLine.empty() ? commandLine : commandLine.subspan(1), build::version)) {
         std::fputs(answer->standardOutput.c_str(), stdout);
         std::fputs(answer->standardError.c_str(), stderr);
         return answer->exitStatus;
@@ -42,7 +43,8 @@ int main(int argc, char* argv[]) {
     // Wayland has no window icons: the desktop finds the launcher, and its icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("it.morvane.Guizzoli"));
 
-    DesktopSoundOutput sounds;
+    installAccessibleInterfaces();
+    DesktopSounds sounds;
     TForm1 Form1(sounds, title);
     CloseWhileBoxOpen closeWhileBoxOpen(Form1);
     QApplication::instance()->installNativeEventFilter(&closeWhileBoxOpen);

@@ -15,4 +15,8 @@ enum class Button { Inizia, Stop };
 
 enum class MouseButton { Left, Right, Middle };
 
+/// The sounds the game makes: the fanfare of a win, the warning chord of a near miss, and the
+/// desktop's standard beep for everything else.
+enum class Sound { Tada, Chord, Beep };
+
 } // namespace guizzoli

@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::array allCircles{Circle::Cerchio, Circle::Shape1, Circle::Shape2};
 constexpr int winningHits = 21;
+constexpr int countdownStart = 20;
+/// With movement on, the circles jump every this many ticks, counted afresh after each press.
+constexpr int ticksPerJump = 2;
 
 struct ColorBand {
     std::int32_t from; ///< inclusive
@@ -20,9 +23,9 @@ struct ColorBand {
     TColor color;
 };
 
-// The countdown leaves 20 alone: only a fresh game shows it, in lime.
+// The countdown leaves its start alone: only a fresh game shows it, in lime.
 constexpr std::array tempoBands{
-    ColorBand{14, 20, clLime},
+    ColorBand{14, countdownStart, clLime},
     ColorBand{7, 14, clYellow},
     ColorBand{std::numeric_limits<std::int32_t>::min(), 7, clRed},
 };
@@ -33,18 +36,18 @@ constexpr std::array centriBands{
     ColorBand{std::numeric_limits<std::int32_t>::min(), 20, clRed},
 };
 
-/// A verdict for a game that was not won; an empty sound file means the standard beep.
+/// A verdict for a game that was not won.
 struct VerdictBand {
     std::int32_t from;
     std::int32_t upTo;
-    std::string_view soundFile;
+    Sound sound;
     std::string_view text;
 };
 
 constexpr std::array lostGameVerdicts{
-    VerdictBand{20, winningHits, {}, texts::justMadeIt},
-    VerdictBand{std::numeric_limits<std::int32_t>::min(), 6, {}, texts::coffee},
-    VerdictBand{6, 20, texts::chordWav, texts::faster},
+    VerdictBand{20, winningHits, Sound::Beep, texts::justMadeIt},
+    VerdictBand{6, 20, Sound::Chord, texts::faster},
+    VerdictBand{std::numeric_limits<std::int32_t>::min(), 6, Sound::Beep, texts::coffee},
 };
 
 template <typename Band, std::size_t N>
@@ -85,12 +88,8 @@ void Game::setLevelsEnabled(bool enabled) {
     }
 }
 
-void Game::notify(std::string_view soundFile, std::string_view text) {
-    if (soundFile.empty()) {
-        board_.beep();
-    } else {
-        board_.playSound(soundFile);
-    }
+void Game::notify(Sound sound, std::string_view text) {
+    board_.play(sound);
     board_.showMessage(text);
 }
 
@@ -106,8 +105,8 @@ void Game::IniziaClick() {
     board_.setEnabled(Button::Stop, true);
     setLevelsEnabled(false);
     if (const LevelRow* level = selectedLevel(board_)) {
-        unit1_.CerchiAttivi = level->cerchiAttivi;
-        unit1_.MovimentoAttivo = level->movimentoAttivo;
+        unit1_.CerchiAttivi = level->circles.cerchiAttivi;
+        unit1_.MovimentoAttivo = level->circles.movimentoAttivo;
         board_.setTimerInterval(level->intervalMs);
     }
     IniziaGioco();
@@ -116,7 +115,7 @@ void Game::IniziaClick() {
 void Game::IniziaGioco() {
     board_.randomize();
     board_.setFontColor(Counter::Tempo, clLime);
-    board_.setText(Counter::Tempo, "20");
+    setValue(Counter::Tempo, countdownStart);
     board_.setTimerEnabled(true);
     board_.setFontColor(Counter::Centri, clRed);
     board_.setText(Counter::Centri, "0");
@@ -155,21 +154,21 @@ void Game::Bravura() {
     const std::int32_t hits = value(Counter::Centri);
     const std::int32_t score = value(Counter::Punteggio);
     if (hits >= winningHits) {
-        notify(texts::tadaWav, texts::bravo);
+        notify(Sound::Tada, texts::bravo);
         if (hits > unit1_.RecordCentri) {
-            notify(texts::tadaWav, std::string(texts::hitsRecordPrefix) +
-                                       board_.text(Counter::Centri) +
-                                       std::string(texts::hitsRecordSuffix));
+            notify(Sound::Tada, std::string(texts::hitsRecordPrefix) +
+                                    board_.text(Counter::Centri) +
+                                    std::string(texts::hitsRecordSuffix));
             unit1_.RecordCentri = hits;
         }
         if (score > unit1_.RecordPunteggio) {
-            notify(texts::tadaWav, std::string(texts::scoreRecordPrefix) +
-                                       board_.text(Counter::Punteggio) +
-                                       std::string(texts::scoreRecordSuffix));
+            notify(Sound::Tada, std::string(texts::scoreRecordPrefix) +
+                                    board_.text(Counter::Punteggio) +
+                                    std::string(texts::scoreRecordSuffix));
             unit1_.RecordPunteggio = score;
         }
     } else if (const VerdictBand* verdict = bandOf(lostGameVerdicts, hits)) {
-        notify(verdict->soundFile, verdict->text);
+        notify(verdict->sound, verdict->text);
     }
 }
 
@@ -186,7 +185,7 @@ void Game::Timer1Timer() {
     // Runs also in the tick that ended the game: the hidden circles still move then.
     if (unit1_.MovimentoAttivo) {
         ++unit1_.ContaTick;
-        if (unit1_.ContaTick == 2) {
+        if (unit1_.ContaTick == ticksPerJump) {
             SpostaCerchio();
             SpostaCerchi(); // hidden decoys move too
             unit1_.ContaTick = 0;
@@ -210,11 +209,13 @@ void Game::SpostaCerchi() {
 
 void Game::CerchioMouseDown(MouseButton button) {
     if (button != MouseButton::Left) {
-        notify({}, texts::leftButton);
+        notify(Sound::Beep, texts::leftButton);
     } else {
         const std::int32_t hits = value(Counter::Centri) + 1;
         setValue(Counter::Centri, hits);
-        board_.setFontColor(Counter::Centri, bandOf(centriBands, hits)->color);
+        if (const ColorBand* band = bandOf(centriBands, hits)) {
+            board_.setFontColor(Counter::Centri, band->color);
+        }
         CalcolaPunteggio();
         SpostaCerchio();
         if (unit1_.CerchiAttivi) {
@@ -226,13 +227,17 @@ void Game::CerchioMouseDown(MouseButton button) {
 }
 
 void Game::ShapeMouseDown() {
-    notify({}, texts::lighterCircle);
+    notify(Sound::Beep, texts::lighterCircle);
 }
 
 void Game::CalcolaPunteggio() {
     if (const LevelRow* level = selectedLevel(board_)) {
         setValue(Counter::Punteggio, value(Counter::Centri) * level->pointsPerHit);
     }
+}
+
+void Game::InformazioniClick() {
+    notify(Sound::Tada, texts::information);
 }
 
 } // namespace guizzoli

@@ -48,8 +48,7 @@ public:
     virtual int random(int n) = 0;
 
     // Notifications: each returns at once, except the message box, which returns once closed.
-    virtual void beep() = 0;
-    virtual void playSound(std::string_view path) = 0;
+    virtual void play(Sound sound) = 0;
     virtual void showMessage(std::string_view text) = 0;
 };
 
@@ -61,25 +60,29 @@ public:
 
     const UnitVariables& variables() const { return unit1_; }
 
+    // The handlers the window's events run (see Bindings.h).
     void FormCreate();
     void IniziaClick();
-    void IniziaGioco();
-    void Fine();
     void StopClick();
-    void Bravura();
     void Timer1Timer();
-    void SpostaCerchio();
-    void SpostaCerchi();
     void CerchioMouseDown(MouseButton button);
     void ShapeMouseDown();
-    void CalcolaPunteggio();
+    void InformazioniClick();
 
 private:
+    // The steps the handlers take.
+    void IniziaGioco();
+    void Fine();
+    void Bravura();
+    void SpostaCerchio();
+    void SpostaCerchi();
+    void CalcolaPunteggio();
+
     std::int32_t value(Counter counter) const;
     void setValue(Counter counter, std::int32_t value);
     void setLevelsEnabled(bool enabled);
     void moveToRandomPlace(Circle circle);
-    void notify(std::string_view soundFile, std::string_view text);
+    void notify(Sound sound, std::string_view text);
 
     Board& board_;
     UnitVariables unit1_;

@@ -19,8 +19,9 @@ inline constexpr std::string_view faster = "Devi essere più veloce; ritenta";
 inline constexpr std::string_view leftButton = "Devi cliccare con il tasto sinistro del mouse !!!";
 inline constexpr std::string_view lighterCircle = "Devi cliccare sul cerchio più chiaro !!!";
 
-/// Sound files are named by the paths the game was designed with; the desktop layer maps them.
-inline constexpr std::string_view tadaWav = "C:\\Windows\\Media\\Tada.wav";
-inline constexpr std::string_view chordWav = "C:\\Windows\\Media\\Chord.wav";
+// The release line is part of the fixed text; the build's own version is carried by the
+// application object.
+inline constexpr std::string_view information =
+    "Guizzoli \nby Morvane\nVersione 1.3.1.0 del 09/03/2001";
 
 } // namespace guizzoli::texts

@@ -22,7 +22,7 @@ public:
 
     void doAction(const QString& actionName) override {
         if (actionName == pressAction() && takesPresses()) {
-            emit static_cast<CircleShape*>(widget())->mouseDown(Qt::LeftButton);
+            static_cast<CircleShape*>(widget())->press(Qt::LeftButton);
         }
     }
 
@@ -35,6 +35,8 @@ private:
     }
 };
 
+} // namespace
+
 QAccessibleInterface* accessibleCircle(const QString& className, QObject* object) {
     if (className == QLatin1String(CircleShape::staticMetaObject.className())) {
         return new AccessibleCircle(static_cast<CircleShape*>(object));
@@ -42,11 +44,10 @@ QAccessibleInterface* accessibleCircle(const QString& className, QObject* object
     return nullptr;
 }
 
-} // namespace
+CircleShape::CircleShape(const QColor& brush, QWidget* parent) : QWidget(parent), brush_(brush) {}
 
-CircleShape::CircleShape(const QColor& brush, QWidget* parent) : QWidget(parent), brush_(brush) {
-    [[maybe_unused]] static const bool factoryInstalled =
-        (QAccessible::installFactory(accessibleCircle), true);
+void CircleShape::press(Qt::MouseButton button) {
+    emit mouseDown(button);
 }
 
 void CircleShape::paintEvent(QPaintEvent* /*event*/) {
@@ -64,7 +65,7 @@ void CircleShape::paintEvent(QPaintEvent* /*event*/) {
 
 void CircleShape::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    emit mouseDown(event->button());
+    press(event->button());
 }
 
 } // namespace guizzoli

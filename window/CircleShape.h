@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QAccessibleInterface;
+
 namespace guizzoli {
 
 /// A filled circle with a thin black outline, drawn in the largest square that fits. It takes a
@@ -13,6 +15,9 @@ class CircleShape : public QWidget {
     Q_OBJECT
 public:
     CircleShape(const QColor& brush, QWidget* parent);
+
+    /// Takes a press of `button`, wherever it comes from.
+    void press(Qt::MouseButton button);
 
 signals:
     void mouseDown(Qt::MouseButton button);
@@ -25,5 +30,8 @@ protected:
 private:
     QColor brush_;
 };
+
+/// The circle's interface for assistive technologies, as a factory QAccessible installs.
+QAccessibleInterface* accessibleCircle(const QString& className, QObject* object);
 
 } // namespace guizzoli

@@ -15,7 +15,6 @@ public:
     explicit LayoutScale(double factor) : factor_(factor) {}
     static LayoutScale forWindowFont(const QFont& font);
 
-    double factor() const { return factor_; }
     int toPixels(int designed) const;
     QRect toPixels(const QRect& designed) const;
     QSize toPixels(const QSize& designed) const;

@@ -17,7 +17,7 @@ namespace {
 class ScreenCentredMessageBox : public QMessageBox {
     Q_OBJECT
 public:
-    explicit ScreenCentredMessageBox(QWidget* owner);
+    explicit ScreenCentredMessageBox(QWidget* owner) : QMessageBox(owner) {}
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -28,21 +28,16 @@ protected:
     }
 };
 
+} // namespace
+
 // Every box tells the player something they have to take in before playing on: screen readers
 // read out the whole of an alert when it appears, as they do for a desktop's message dialogs.
-QAccessibleInterface* accessibleAlert(const QString& className, QObject* object) {
+QAccessibleInterface* accessibleNotificationBox(const QString& className, QObject* object) {
     if (className == QLatin1String(ScreenCentredMessageBox::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
     }
     return nullptr;
 }
-
-ScreenCentredMessageBox::ScreenCentredMessageBox(QWidget* owner) : QMessageBox(owner) {
-    [[maybe_unused]] static const bool factoryInstalled =
-        (QAccessible::installFactory(accessibleAlert), true);
-}
-
-} // namespace
 
 void showNotificationBox(QWidget* owner, const QString& title, const QString& text) {
     ScreenCentredMessageBox box(owner);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QAccessibleInterface;
+class QObject;
 class QWidget;
 
 namespace guizzoli {
@@ -11,5 +13,8 @@ namespace guizzoli {
 /// with Enter, Esc, the button or the title bar. The owner takes no input meanwhile, but its
 /// timers tick on.
 void showNotificationBox(QWidget* owner, const QString& title, const QString& text);
+
+/// The box's interface for assistive technologies, as a factory QAccessible installs.
+QAccessibleInterface* accessibleNotificationBox(const QString& className, QObject* object);
 
 } // namespace guizzoli

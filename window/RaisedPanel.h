@@ -13,7 +13,6 @@ class RaisedPanel : public QWidget {
 public:
     RaisedPanel(QPalette::ColorRole background, QWidget* parent);
 
-    QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
 protected:

@@ -1,106 +1,50 @@
 #pragma once
 
+#include "Bindings.h"
 #include "Game.h"
 #include "LayoutScale.h"
-#include "RandomSource.h"
+#include "WindowBoard.h"
 
 #include <QMainWindow>
 
-class QPushButton;
-class QRadioButton;
+#include <functional>
+#include <optional>
 
 namespace guizzoli {
 
-class CircleShape;
-class CounterDisplay;
-class PlayArea;
 class Sounds;
-class TickTimer;
 
-/// The game's one window: it lays out the board, lends its controls to the game as the Board,
-/// and binds every event to the game's method for it. The rules are all in Game.
-class TForm1 : public QMainWindow, public Board {
+/// The game's one window: it lays out the controls, lends them to the game through a
+/// WindowBoard, and binds every event to the game's handler for it. The rules are all in Game.
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     /// Loads the layout and runs the creation event, leaving the board idle; `title` heads every
     /// message box.
     TForm1(Sounds& sounds, const QString& title, QWidget* parent = nullptr);
 
-    void InformazioniClick();
     void EsciClick();
 
-    // Board
-    std::string text(Counter counter) const override;
-    void setText(Counter counter, std::string_view text) override;
-    void setFontColor(Counter counter, TColor color) override;
-    void setLeft(Circle circle, int left) override;
-    void setTop(Circle circle, int top) override;
-    int width(Circle circle) const override;
-    int height(Circle circle) const override;
-    void setVisible(Circle circle, bool visible) override;
-    int areaWidth() const override;
-    int areaHeight() const override;
-    void setAreaCaption(std::string_view caption) override;
-    bool checked(Level level) const override;
-    void setEnabled(Level level, bool enabled) override;
-    void setEnabled(Button button, bool enabled) override;
-    void setTimerEnabled(bool enabled) override;
-    void setTimerInterval(int milliseconds) override;
-    void randomize() override;
-    int random(int n) override;
-    void beep() override;
-    void playSound(std::string_view path) override;
-    void showMessage(std::string_view text) override;
-
-    // The Board's names would hide the widget's own ones.
-    using QMainWindow::height;
-    using QMainWindow::setEnabled;
-    using QMainWindow::setVisible;
-    using QMainWindow::width;
+    /// The controls as the game sees them.
+    WindowBoard& board() { return *board_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createControls();
+    BoardControls createControls();
     void createMainMenu();
-    void bindEvents();
+    void bindEvents(const BoardControls& controls);
     void restoreDesignedSize();
+    std::function<void()> handlerFor(WindowEvent event);
 
-    template <typename Control> Control* place(Control* control, const char* name);
+    template <typename Control> Control* place(Control* control, std::string_view name);
 
-    CounterDisplay* display(Counter counter) const;
-    CircleShape* shape(Circle circle) const;
-    QRadioButton* selector(Level level) const;
-    QPushButton* glyphButton(Button which) const;
-
-    Sounds& sounds_;
-    QString title_;
     LayoutScale scale_;
-    RandomSource random_;
     QSize designedSize_;
-    // Closing the main window ends the program, even in the middle of a verdict: the game's code
-    // still on the stack may go on touching controls, but the player hears and sees no more.
-    bool closed_ = false;
-
-    PlayArea* AreaGioco = nullptr;
-    CircleShape* Cerchio = nullptr;
-    QPushButton* Inizia = nullptr;
-    CounterDisplay* Tempo = nullptr;
-    CounterDisplay* Centri = nullptr;
-    TickTimer* Timer1 = nullptr;
-    QRadioButton* Facile = nullptr;
-    QRadioButton* Medio = nullptr;
-    QRadioButton* Difficile = nullptr;
-    QRadioButton* Impossibile = nullptr;
-    CircleShape* Shape1 = nullptr;
-    CircleShape* Shape2 = nullptr;
-    CounterDisplay* Punteggio = nullptr;
-    QPushButton* Stop = nullptr;
-    CounterDisplay* Tentativi = nullptr;
-
-    Game game_{*this};
+    std::optional<WindowBoard> board_;
+    std::optional<Game> game_;
 };
 
 } // namespace guizzoli

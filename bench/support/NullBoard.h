@@ -34,8 +34,7 @@ public:
     void setTimerInterval(int) override {}
     void randomize() override { random_.randomize(); }
     int random(int n) override { return random_.random(n); }
-    void beep() override {}
-    void playSound(std::string_view) override {}
+    void play(Sound) override {}
     void showMessage(std::string_view) override {}
 
 private:

@@ -8,8 +8,7 @@ namespace guizzoli::bench {
 /// is not what the window's benchmarks measure.
 class SilentSounds final : public Sounds {
 public:
-    void beep() override {}
-    void playFile(std::string_view) override {}
+    void play(Sound) override {}
 };
 
 } // namespace guizzoli::bench

@@ -13,42 +13,21 @@
 namespace guizzoli {
 namespace {
 
-constexpr std::string_view tada = R"(C:\Windows\Media\Tada.wav)";
-constexpr std::string_view chord = R"(C:\Windows\Media\Chord.wav)";
-
-// The two files the game plays map to the theme's fanfare and warning; Windows ignores case in
-// file names, so a differently cased path is the same file.
-TEST(SoundThemeEvent, windowsSystemSoundsMapToTheirThemeEvents) {
+// Each sound of the game is played as the theme's event for what it means: the win's fanfare,
+// the near miss's warning and the standard beep.
+TEST(SoundThemeEvent, eachSoundIsTheThemesEventForIt) {
     const struct {
-        std::string_view path;
+        Sound sound;
         std::string_view event;
     } cases[] = {
-        {tada, "complete"},
-        {chord, "dialog-warning"},
-        {R"(c:\windows\media\TADA.WAV)", "complete"},
-        {R"(C:\WINDOWS\MEDIA\chord.wav)", "dialog-warning"},
+        {Sound::Tada, "complete"},
+        {Sound::Chord, "dialog-warning"},
+        {Sound::Beep, "bell"},
     };
     for (const auto& c : cases) {
-        const auto event = soundThemeEventFor(c.path);
-        ASSERT_TRUE(event.has_value()) << c.path;
-        EXPECT_EQ(event->id, c.event) << c.path;
-        EXPECT_NE(std::string_view(event->description), "") << c.path;
-    }
-}
-
-// Any other path, even one naming the same file another way, plays nothing.
-TEST(SoundThemeEvent, otherPathsHaveNoEvent) {
-    for (std::string_view path : {
-             "",
-             R"(C:\Windows\Media\Ding.wav)",
-             "C:/Windows/Media/Tada.wav",
-             R"(D:\Windows\Media\Tada.wav)",
-             R"(C:\Windows\Media\Tada.wav )",
-             R"(C:\Windows\Media\Tada)",
-             "complete",
-             "/usr/share/sounds/freedesktop/stereo/complete.oga",
-         }) {
-        EXPECT_FALSE(soundThemeEventFor(path).has_value()) << path;
+        const SoundThemeEvent event = soundThemeEventFor(c.sound);
+        EXPECT_EQ(event.id, c.event);
+        EXPECT_NE(std::string_view(event.description), "") << c.event;
     }
 }
 
@@ -56,10 +35,9 @@ TEST(SoundThemeEvent, otherPathsHaveNoEvent) {
 TEST(DesktopSounds, playingWithoutAnAudioDeviceReturns) {
     DesktopSounds sounds;
     for (int i = 0; i < 3; ++i) {
-        sounds.beep();
-        sounds.playFile(tada);
-        sounds.playFile(chord);
-        sounds.playFile(R"(C:\Windows\Media\Ding.wav)");
+        sounds.play(Sound::Beep);
+        sounds.play(Sound::Tada);
+        sounds.play(Sound::Chord);
     }
 }
 
@@ -96,7 +74,7 @@ private:
 };
 
 // Wherever the theme's beep cannot be played, every beep rings the fallback instead, once; the
-// files have no fallback and ring nothing.
+// other sounds have no fallback and ring nothing.
 TEST(DesktopSounds, theBeepFallsBackWhereTheThemeCannotPlayIt) {
     const QTemporaryDir noThemes;
     ASSERT_TRUE(noThemes.isValid());
@@ -114,11 +92,11 @@ TEST(DesktopSounds, theBeepFallsBackWhereTheThemeCannotPlayIt) {
         const ScopedEnvironment environment(c.environment);
         int bells = 0;
         DesktopSounds sounds([&bells] { ++bells; });
-        sounds.beep();
-        sounds.beep();
+        sounds.play(Sound::Beep);
+        sounds.play(Sound::Beep);
         EXPECT_EQ(bells, 2) << c.situation;
-        sounds.playFile(tada);
-        sounds.playFile(chord);
+        sounds.play(Sound::Tada);
+        sounds.play(Sound::Chord);
         EXPECT_EQ(bells, 2) << c.situation;
     }
 }

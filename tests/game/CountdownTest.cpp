@@ -27,7 +27,7 @@ TEST_F(Countdown, lastsTwentyOneTicksThroughTheColourBands) {
     board.tick();
 
     EXPECT_EQ(board.notifications(),
-              (std::vector<Notification>{beepSound(), box(expected::coffee)}));
+              (std::vector<Notification>{heard(Sound::Beep), box(expected::coffee)}));
     EXPECT_EQ(board.text(Counter::Tempo), "0");
     expectIdle();
     board.advance(60'000); // no tick may follow the end

@@ -87,7 +87,7 @@ TEST_P(WrongButton, beepsAndTellsAndCountsNothing) {
     game.CerchioMouseDown(GetParam());
 
     EXPECT_EQ(board.notifications(),
-              (std::vector<Notification>{beepSound(), box(expected::leftButton)}));
+              (std::vector<Notification>{heard(Sound::Beep), box(expected::leftButton)}));
     EXPECT_EQ(countWhileOpen, 1);
     EXPECT_EQ(unit().ContaTick, 0);
     EXPECT_EQ(snapshot(board), before);
@@ -109,8 +109,8 @@ TEST_F(Hits, gameEndsBehindAnOpenWrongButtonBox) {
     game.CerchioMouseDown(MouseButton::Right);
 
     EXPECT_EQ(board.notifications(),
-              (std::vector<Notification>{beepSound(), box(expected::leftButton),
-                                         soundFile(expected::chordWav), box(expected::faster)}));
+              (std::vector<Notification>{heard(Sound::Beep), box(expected::leftButton),
+                                         heard(Sound::Chord), box(expected::faster)}));
     expectIdle();
     EXPECT_EQ(unit().ContaTick, 0);
 }
@@ -139,7 +139,7 @@ TEST_P(DecoyPress, reproachesAndChangesNothing) {
     game.ShapeMouseDown();
 
     EXPECT_EQ(board.notifications(),
-              (std::vector<Notification>{beepSound(), box(expected::lighterCircle)}));
+              (std::vector<Notification>{heard(Sound::Beep), box(expected::lighterCircle)}));
     EXPECT_EQ(snapshot(board), before);
     EXPECT_EQ(board.draws().size(), draws);
     EXPECT_EQ(unit().ContaTick, 1);

@@ -130,7 +130,7 @@ TEST_F(Lifecycle, stoppedGameKeepsItsTicksLeftInBlue) {
     EXPECT_EQ(board.text(Counter::Tempo), "15");
     EXPECT_EQ(board.fontColor(Counter::Tempo), clBlue);
     EXPECT_EQ(board.notifications(),
-              (std::vector<Notification>{beepSound(), box(expected::coffee)}));
+              (std::vector<Notification>{heard(Sound::Beep), box(expected::coffee)}));
 }
 
 // Restarting from the menu mid-game: a new attempt, no verdict, the running period goes on.

@@ -13,7 +13,7 @@ Notification scoreRecord(std::string_view score) {
     return box(std::string(expected::scoreRecordPrefix) + std::string(score) +
                std::string(expected::scoreRecordSuffix));
 }
-const Notification tada = soundFile(expected::tadaWav);
+const Notification tada = heard(Sound::Tada);
 
 struct VerdictCase {
     int hits;
@@ -31,22 +31,18 @@ TEST_P(VerdictByHits, soundsThenShowsItsMessages) {
 INSTANTIATE_TEST_SUITE_P(
     Bands, VerdictByHits,
     ::testing::Values(
-        VerdictCase{
-            0, {beepSound(), box("Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!")}},
-        VerdictCase{
-            5, {beepSound(), box("Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!")}},
-        VerdictCase{
-            6,
-            {soundFile("C:\\Windows\\Media\\Chord.wav"), box("Devi essere più veloce; ritenta")}},
-        VerdictCase{
-            19,
-            {soundFile("C:\\Windows\\Media\\Chord.wav"), box("Devi essere più veloce; ritenta")}},
-        VerdictCase{20, {beepSound(), box("Per questa volta ce l'hai fatta !!!")}},
+        VerdictCase{0,
+                    {heard(Sound::Beep),
+                     box("Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!")}},
+        VerdictCase{5,
+                    {heard(Sound::Beep),
+                     box("Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!")}},
+        VerdictCase{6, {heard(Sound::Chord), box("Devi essere più veloce; ritenta")}},
+        VerdictCase{19, {heard(Sound::Chord), box("Devi essere più veloce; ritenta")}},
+        VerdictCase{20, {heard(Sound::Beep), box("Per questa volta ce l'hai fatta !!!")}},
         VerdictCase{21,
-                    {soundFile("C:\\Windows\\Media\\Tada.wav"), box("Bravo !!!"),
-                     soundFile("C:\\Windows\\Media\\Tada.wav"),
-                     box("Hai realizzato il nuovo record di centri: 21 centri"),
-                     soundFile("C:\\Windows\\Media\\Tada.wav"),
+                    {heard(Sound::Tada), box("Bravo !!!"), heard(Sound::Tada),
+                     box("Hai realizzato il nuovo record di centri: 21 centri"), heard(Sound::Tada),
                      box("Hai realizzato il nuovo punteggio: 420 punti")}}),
     [](const auto& param) { return std::to_string(param.param.hits) + "hits"; });
 

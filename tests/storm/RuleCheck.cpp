@@ -161,7 +161,7 @@ std::optional<std::string> RuleCheck::afterEvent(const Handled& handled) {
 }
 
 std::optional<std::string> RuleCheck::stateFault() const {
-    const bool decoys = rowOf(startLevel_).cerchiAttivi;
+    const bool decoys = rowOf(startLevel_).circles.cerchiAttivi;
     const std::array<StatePart, 13> parts{{
         {"Cerchio shown", board_.circle(Circle::Cerchio).visible, false, true},
         {"Shape1 shown", board_.circle(Circle::Shape1).visible, false, decoys},
@@ -239,7 +239,7 @@ std::optional<std::string> RuleCheck::notificationFault() const {
     for (std::size_t k = notificationsChecked_; k < notifications.size(); ++k) {
         const bool afterSound = k > 0 && notifications[k - 1].kind != Notification::Kind::Box;
         if (notifications[k].kind == Notification::Kind::Box && !afterSound) {
-            return "the box " + quoted(notifications[k].detail) + " came without a sound";
+            return "the box " + quoted(notifications[k].text) + " came without a sound";
         }
     }
     return std::nullopt;
@@ -290,7 +290,7 @@ int RuleCheck::newBoxesShowing(std::string_view text) const {
     return static_cast<int>(std::count_if(
         notifications.begin() + static_cast<std::ptrdiff_t>(notificationsChecked_),
         notifications.end(), [text](const Notification& notification) {
-            return notification.kind == Notification::Kind::Box && notification.detail == text;
+            return notification.kind == Notification::Kind::Box && notification.text == text;
         }));
 }
 

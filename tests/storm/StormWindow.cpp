@@ -1,15 +1,13 @@
 #include "StormWindow.h"
 
-#include "Texts.h"
+#include "Bindings.h"
 
+#include <algorithm>
 #include <array>
 
 namespace guizzoli::storm {
 
 namespace {
-
-constexpr std::string_view informationText =
-    "Guizzoli \nby Morvane\nVersione 1.3.1.0 del 09/03/2001";
 
 /// Later circles lie above earlier ones.
 constexpr std::array topmostFirst{Circle::Shape2, Circle::Shape1, Circle::Cerchio};
@@ -54,28 +52,18 @@ Handled StormWindow::handle(const Event& event) {
             [&](const Press& p) { press(p); },
             [&](IniziaButton) {
                 if (board_.enabled(Button::Inizia)) {
-                    game_.IniziaClick();
-                    handled.gameStarted = true;
+                    handled = run(WindowEvent::IniziaClick);
                 }
             },
             [&](StopButton) {
                 if (board_.enabled(Button::Stop)) {
-                    game_.StopClick();
+                    handled = run(WindowEvent::StopClick);
                 }
             },
             // The menu items are never disabled.
-            [&](MenuInizia) {
-                game_.IniziaClick();
-                handled.gameStarted = true;
-            },
-            [&](MenuStop) {
-                game_.FormCreate();
-                handled.recordsReset = true;
-            },
-            [&](MenuInformazioni) {
-                board_.playSound(texts::tadaWav);
-                board_.showMessage(informationText);
-            },
+            [&](MenuInizia) { handled = run(WindowEvent::Inizia1Click); },
+            [&](MenuStop) { handled = run(WindowEvent::Stop1Click); },
+            [&](MenuInformazioni) { handled = run(WindowEvent::InformazioniClick); },
             [&](MenuEsci) { handled.windowClosed = true; },
             [&](const SelectLevel& select) {
                 if (board_.enabled(select.level)) {
@@ -103,11 +91,14 @@ void StormWindow::press(const Press& press) {
     if (!target) {
         return; // bare play area, or beyond it: nothing handles that press
     }
-    if (*target == Circle::Cerchio) {
-        game_.CerchioMouseDown(press.button);
-    } else {
-        game_.ShapeMouseDown();
-    }
+    pressOn(game_, *target, press.button);
+}
+
+Handled StormWindow::run(WindowEvent event) {
+    const auto handler = std::ranges::find(bindings, event, &Binding::event)->handler;
+    dispatch(game_, event);
+    return {.gameStarted = handler == &Game::IniziaClick,
+            .recordsReset = handler == &Game::FormCreate};
 }
 
 std::optional<Circle> StormWindow::circleAt(int x, int y) const {

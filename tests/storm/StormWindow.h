@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bindings.h"
 #include "Game.h"
 #include "ScriptedBoard.h"
 #include "StormEvent.h"
@@ -37,6 +38,8 @@ public:
     const Game& game() const { return game_; }
 
 private:
+    /// Runs the handler the window binds `event` to, noting what it started or reset.
+    Handled run(WindowEvent event);
     void press(const Press& press);
     /// The circle that takes a press at this point of the play area, if any: the topmost shown
     /// one whose square holds the point.

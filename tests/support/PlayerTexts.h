@@ -23,7 +23,4 @@ inline constexpr std::string_view lighterCircle = "Devi cliccare sul cerchio pi√
 inline constexpr std::string_view information =
     "Guizzoli \nby Morvane\nVersione 1.3.1.0 del 09/03/2001";
 
-inline constexpr std::string_view tadaWav = "C:\\Windows\\Media\\Tada.wav";
-inline constexpr std::string_view chordWav = "C:\\Windows\\Media\\Chord.wav";
-
 } // namespace guizzoli::testing::expected

@@ -1,30 +1,25 @@
 #include "ScriptedBoard.h"
 
+#include "Bindings.h"
+
 #include <ostream>
 #include <stdexcept>
 
 namespace guizzoli::testing {
 
-Notification beepSound() {
-    return {Notification::Kind::Beep, {}};
-}
-Notification soundFile(std::string_view path) {
-    return {Notification::Kind::Sound, std::string(path)};
+Notification heard(Sound sound) {
+    return {Notification::Kind::Sound, sound, {}};
 }
 Notification box(std::string_view text) {
-    return {Notification::Kind::Box, std::string(text)};
+    return {Notification::Kind::Box, {}, std::string(text)};
 }
 
 std::ostream& operator<<(std::ostream& out, const Notification& notification) {
-    switch (notification.kind) {
-    case Notification::Kind::Beep:
-        return out << "beep";
-    case Notification::Kind::Sound:
-        return out << "sound " << notification.detail;
-    case Notification::Kind::Box:
-        return out << "box \"" << notification.detail << '"';
+    if (notification.kind == Notification::Kind::Box) {
+        return out << "box \"" << notification.text << '"';
     }
-    return out;
+    constexpr const char* names[] = {"Tada", "Chord", "Beep"};
+    return out << "sound " << names[static_cast<int>(notification.sound)];
 }
 
 ScriptedBoard::ScriptedBoard() : random_([this] { return now_; }) {
@@ -55,7 +50,7 @@ void ScriptedBoard::advance(std::int64_t milliseconds) {
         if (game_ == nullptr) {
             throw std::logic_error("ScriptedBoard ticks before a game is connected");
         }
-        game_->Timer1Timer();
+        dispatch(*game_, WindowEvent::Timer1Timer);
     }
     now_ = until;
 }

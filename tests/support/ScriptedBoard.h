@@ -12,16 +12,16 @@
 
 namespace guizzoli::testing {
 
-/// One thing the player perceives: a beep, a sound file or a message box, in order.
+/// One thing the player perceives: a sound or a message box, in order.
 struct Notification {
-    enum class Kind { Beep, Sound, Box };
+    enum class Kind { Sound, Box };
     Kind kind;
-    std::string detail; ///< the sound's path or the box's text
+    Sound sound = Sound::Beep; ///< what a sound plays
+    std::string text;          ///< what a box says
     friend bool operator==(const Notification&, const Notification&) = default;
 };
 
-Notification beepSound();
-Notification soundFile(std::string_view path);
+Notification heard(Sound sound);
 Notification box(std::string_view text);
 std::ostream& operator<<(std::ostream& out, const Notification& notification);
 
@@ -94,8 +94,7 @@ public:
     void setTimerInterval(int milliseconds) override;
     void randomize() override;
     int random(int n) override;
-    void beep() override { notifications_.push_back(beepSound()); }
-    void playSound(std::string_view path) override { notifications_.push_back(soundFile(path)); }
+    void play(Sound sound) override { notifications_.push_back(heard(sound)); }
     void showMessage(std::string_view text) override;
 
 private:

@@ -110,7 +110,7 @@ TEST_F(AccessibilityTest, everyControlIsHeardUnderItsItalianNameAndRole) {
         {"Punteggio", "Punteggio: 0", QAccessible::StaticText},
         {"Tentativi", "Tentativi: 0", QAccessible::StaticText},
     };
-    form->setText(Counter::Tempo, "20");
+    form->board().setText(Counter::Tempo, "20");
     for (const Heard& heardAs : table) {
         QObject* object = control(heardAs.control);
         ASSERT_NE(object, nullptr) << heardAs.control;
@@ -235,7 +235,7 @@ TEST_F(AccessibilityTest, aMessageBoxIsAnnouncedAsAnAlert) {
         checked = true;
         QTest::keyClick(&box, Qt::Key_Return);
     });
-    form->InformazioniClick();
+    form->findChild<QAction*>(QStringLiteral("Informazioni"))->trigger();
     EXPECT_TRUE(checked);
 }
 

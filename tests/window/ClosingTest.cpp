@@ -12,8 +12,6 @@
 namespace guizzoli::testing {
 namespace {
 
-const std::string tada = "sound " + std::string(expected::tadaWav);
-
 class ClosingTest : public WindowTest {
 protected:
     void winAGame() {
@@ -45,7 +43,7 @@ TEST_F(ClosingTest, closingTheWindowWhileABoxIsOpenEndsEverythingAtOnce) {
         {"Esc after a won game",
          [this] { winAGame(); },
          [this] { key(Qt::Key_Escape); },
-         {tada, box(expected::bravo)}},
+         {"tada", box(expected::bravo)}},
         {"F9 after a won game",
          [this] {
              winAGame();
@@ -53,11 +51,11 @@ TEST_F(ClosingTest, closingTheWindowWhileABoxIsOpenEndsEverythingAtOnce) {
              heard.clear();
          },
          [this] { key(Qt::Key_F9); },
-         {tada, box(expected::bravo)}},
+         {"tada", box(expected::bravo)}},
         {"F1 during a game",
          [this] { key(Qt::Key_Return); },
          [this] { key(Qt::Key_F1); },
-         {tada, box(expected::information)}},
+         {"tada", box(expected::information)}},
         {"a right press during a game",
          [] {},
          [this] { rightPressDuringAGame(); },

@@ -90,7 +90,7 @@ TEST_F(LayoutTest, everyFontFollowsTheScaleAndNoTextIsClipped) {
     const double factor = QFontMetrics(form->font()).height() / 13.0;
     RecordProperty("windowFace", windowFace.family().toStdString());
     RecordProperty("layoutScale", std::to_string(factor));
-    EXPECT_EQ(LayoutScale::forWindowFont(form->font()).factor(), factor);
+    EXPECT_EQ(LayoutScale::forWindowFont(form->font()).toPixels(1300), std::lround(1300 * factor));
 
     for (const char* counter : {"Tempo", "Centri", "Punteggio", "Tentativi"}) {
         const QFontInfo face(label(counter)->font());
@@ -163,30 +163,30 @@ TEST_F(LayoutTest, theInvitationIsPaintedInTheMiddleOfThePlayArea) {
 
 // The game sees designed units: the play area 350 square and the circles 30 square.
 TEST_F(LayoutTest, theGameSeesTheBoardInDesignedUnits) {
-    EXPECT_EQ(form->areaWidth(), 350);
-    EXPECT_EQ(form->areaHeight(), 350);
+    EXPECT_EQ(form->board().areaWidth(), 350);
+    EXPECT_EQ(form->board().areaHeight(), 350);
     for (Circle c : {Circle::Cerchio, Circle::Shape1, Circle::Shape2}) {
-        EXPECT_EQ(form->width(c), 30);
-        EXPECT_EQ(form->height(c), 30);
+        EXPECT_EQ(form->board().width(c), 30);
+        EXPECT_EQ(form->board().height(c), 30);
     }
-    form->setLeft(Circle::Shape2, 319);
-    form->setTop(Circle::Shape2, 7);
+    form->board().setLeft(Circle::Shape2, 319);
+    form->board().setTop(Circle::Shape2, 7);
     EXPECT_EQ(circle("Shape2")->pos(), QPoint(scale.toPixels(319), scale.toPixels(7)));
 }
 
 // Circles created later lie above earlier ones where they overlap.
 TEST_F(LayoutTest, laterCirclesLieAboveEarlierOnes) {
     for (Circle c : {Circle::Cerchio, Circle::Shape1, Circle::Shape2}) {
-        form->setLeft(c, 100);
-        form->setTop(c, 100);
-        form->setVisible(c, true);
+        form->board().setLeft(c, 100);
+        form->board().setTop(c, 100);
+        form->board().setVisible(c, true);
     }
     QWidget* field = playArea()->client();
     const QPoint middle = scale.toPixels(QRect(115, 115, 0, 0)).topLeft();
     EXPECT_EQ(field->childAt(middle), circle("Shape2"));
-    form->setVisible(Circle::Shape2, false);
+    form->board().setVisible(Circle::Shape2, false);
     EXPECT_EQ(field->childAt(middle), circle("Shape1"));
-    form->setVisible(Circle::Shape1, false);
+    form->board().setVisible(Circle::Shape1, false);
     EXPECT_EQ(field->childAt(middle), circle("Cerchio"));
 }
 
@@ -194,7 +194,7 @@ TEST_F(LayoutTest, laterCirclesLieAboveEarlierOnes) {
 TEST_F(LayoutTest, aCounterGrowsToTheRightAsItsNumberLengthens) {
     QLabel* tentativi = label("Tentativi");
     const QRect one = tentativi->geometry();
-    form->setText(Counter::Tentativi, "1000");
+    form->board().setText(Counter::Tentativi, "1000");
     EXPECT_EQ(tentativi->pos(), one.topLeft());
     EXPECT_GT(tentativi->width(), one.width());
     EXPECT_GE(tentativi->width(), tentativi->sizeHint().width()) << "nothing clipped";
@@ -214,13 +214,13 @@ TEST_F(LayoutTest, maximisedThePlayAreaFillsAllButTheCommandColumn) {
     EXPECT_EQ(playArea()->geometry(),
               QRect(0, 0, clientArea().width() - scale.toPixels(150), clientArea().height()));
     EXPECT_EQ(button("Inizia")->pos(), iniziaInColumn);
-    EXPECT_EQ(form->areaWidth(), scale.toDesigned(playArea()->width()));
-    EXPECT_GT(form->areaWidth(), 350);
+    EXPECT_EQ(form->board().areaWidth(), scale.toDesigned(playArea()->width()));
+    EXPECT_GT(form->board().areaWidth(), 350);
 
     form->showNormal();
     EXPECT_TRUE(
         QTest::qWaitFor([this] { return clientArea() == scale.toPixels(QSize(500, 350)); }));
-    EXPECT_EQ(form->areaWidth(), 350);
+    EXPECT_EQ(form->board().areaWidth(), 350);
 }
 
 // The border cannot be dragged: any other size in the normal state snaps back.

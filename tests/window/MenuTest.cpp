@@ -76,12 +76,12 @@ TEST_F(MenuTest, f9BeforeAnyGameShowsNothing) {
 // time it is judged again, where the Stop button would judge it against the records kept.
 TEST_F(MenuTest, theMenusStopClearsTheRecordsBeforeJudging) {
     const Perceptions wonWithBothRecords{
-        "sound " + std::string(expected::tadaWav),
+        "tada",
         box(expected::bravo),
-        "sound " + std::string(expected::tadaWav),
+        "tada",
         box(std::string(expected::hitsRecordPrefix) + "21" +
             std::string(expected::hitsRecordSuffix)),
-        "sound " + std::string(expected::tadaWav),
+        "tada",
         box(std::string(expected::scoreRecordPrefix) + "420" +
             std::string(expected::scoreRecordSuffix)),
     };
@@ -107,8 +107,7 @@ TEST_F(MenuTest, f1ShowsTheInformationWhileTheGameGoesOn) {
         box.accept();
     });
     key(Qt::Key_F1);
-    EXPECT_EQ(heard,
-              (Perceptions{"sound " + std::string(expected::tadaWav), box(expected::information)}));
+    EXPECT_EQ(heard, (Perceptions{"tada", box(expected::information)}));
     EXPECT_TRUE(timer()->isEnabled());
     EXPECT_EQ(text("Tentativi"), "1");
 }

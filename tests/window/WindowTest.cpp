@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "AccessibleInterfaces.h"
 #include "CircleShape.h"
 #include "TickTimer.h"
 
@@ -14,6 +15,11 @@ namespace guizzoli::testing {
 namespace {
 constexpr const char* notedMark = "guizzoli_test_noted";
 } // namespace
+
+void RecordedSounds::play(Sound sound) {
+    constexpr const char* names[] = {"tada", "chord", "beep"};
+    log_.push_back(names[static_cast<int>(sound)]);
+}
 
 MessageBoxWatcher::MessageBoxWatcher(Perceptions& log) : log_(log) {
     // Boxes run their own event loop, in which this timer goes on firing.
@@ -39,7 +45,10 @@ void MessageBoxWatcher::look() {
     script(*box);
 }
 
-WindowTest::WindowTest() : form(std::make_unique<TForm1>(sounds, QString::fromUtf8(title))) {
+WindowTest::WindowTest() {
+    // As the program starts.
+    installAccessibleInterfaces();
+    form = std::make_unique<TForm1>(sounds, QString::fromUtf8(title));
     form->show();
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));

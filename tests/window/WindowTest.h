@@ -26,7 +26,7 @@ class TickTimer;
 
 namespace guizzoli::testing {
 
-/// What the player perceives, in order: each sound as it starts ("beep", "sound <path>") and
+/// What the player perceives, in order: each sound as it starts ("tada", "chord", "beep") and
 /// each message box as it opens ("box <title>: <text>").
 using Perceptions = std::vector<std::string>;
 
@@ -34,8 +34,7 @@ using Perceptions = std::vector<std::string>;
 class RecordedSounds : public Sounds {
 public:
     explicit RecordedSounds(Perceptions& log) : log_(log) {}
-    void beep() override { log_.push_back("beep"); }
-    void playFile(std::string_view path) override { log_.push_back("sound " + std::string(path)); }
+    void play(Sound sound) override;
 
 private:
     Perceptions& log_;

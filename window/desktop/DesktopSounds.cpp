@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <utility>
 
@@ -14,45 +13,35 @@ namespace guizzoli {
 
 namespace {
 
-struct SystemSound {
-    std::string_view path;
+// The fanfare and the chord share one channel, as system sounds do where the game comes from: a
+// new one cuts short the one still playing. The beep plays beside them.
+constexpr std::uint32_t sharedChannel = 1;
+constexpr std::uint32_t beepChannel = 2;
+
+struct ThemeSound {
+    Sound sound;
     SoundThemeEvent event;
 };
 
-constexpr std::array systemSounds{
-    SystemSound{R"(C:\Windows\Media\Tada.wav)", {"complete", "Fanfara"}},
-    SystemSound{R"(C:\Windows\Media\Chord.wav)", {"dialog-warning", "Accordo di avviso"}},
+constexpr std::array themeSounds{
+    ThemeSound{Sound::Tada, {"complete", "Fanfara"}},
+    ThemeSound{Sound::Chord, {"dialog-warning", "Accordo di avviso"}},
+    ThemeSound{Sound::Beep, {"bell", "Segnale acustico"}},
 };
 
-constexpr SoundThemeEvent standardBeep{"bell", "Segnale acustico"};
-
-// Files share one channel, as they did on the sound service the game was written for: a new one
-// cuts short the one still playing. The beep plays beside them.
-constexpr std::uint32_t fileChannel = 1;
-constexpr std::uint32_t beepChannel = 2;
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-bool play(const CanberraLibrary& library, ca_context* context, std::uint32_t channel,
-          const SoundThemeEvent& event) {
+bool playEvent(const CanberraLibrary& library, ca_context* context, std::uint32_t channel,
+               const SoundThemeEvent& event) {
     return library.contextPlay(context, channel, CA_PROP_EVENT_ID, event.id,
                                CA_PROP_EVENT_DESCRIPTION, event.description, nullptr) == CA_SUCCESS;
 }
 
 } // namespace
 
-std::optional<SoundThemeEvent> soundThemeEventFor(std::string_view path) {
-    const auto found = std::ranges::find_if(systemSounds, [path](const SystemSound& sound) {
-        return equalIgnoringCase(sound.path, path);
-    });
-    if (found == systemSounds.end()) {
-        return std::nullopt;
-    }
-    return found->event;
+SoundThemeEvent soundThemeEventFor(Sound sound) {
+    return std::ranges::find(themeSounds, sound, &ThemeSound::sound)->event;
 }
+
+DesktopSounds::DesktopSounds() : DesktopSounds(&QApplication::beep) {}
 
 DesktopSounds::DesktopSounds(std::function<void()> fallbackBeep)
     : fallbackBeep_(std::move(fallbackBeep)) {}
@@ -63,23 +52,21 @@ DesktopSounds::~DesktopSounds() {
     }
 }
 
-void DesktopSounds::beep() {
-    // The beep is the only answer some presses get, so it must be heard even where the theme's
-    // cannot be: the bell is the last resort. Files may stay silent, their boxes speak for them.
-    ca_context* sound = context();
-    if (sound == nullptr || !play(*library_, sound, beepChannel, standardBeep)) {
-        fallbackBeep_();
-    }
-}
-
-void DesktopSounds::playFile(std::string_view path) {
-    const auto event = soundThemeEventFor(path);
-    ca_context* sound = event ? context() : nullptr;
-    if (sound == nullptr) {
+void DesktopSounds::play(Sound sound) {
+    const SoundThemeEvent event = soundThemeEventFor(sound);
+    ca_context* service = context();
+    if (sound == Sound::Beep) {
+        // The beep is the only answer some presses get, so it must be heard even where the
+        // theme's cannot be: the bell is the last resort. The others' boxes speak for them.
+        if (service == nullptr || !playEvent(*library_, service, beepChannel, event)) {
+            fallbackBeep_();
+        }
         return;
     }
-    library_->contextCancel(sound, fileChannel);
-    play(*library_, sound, fileChannel, *event);
+    if (service != nullptr) {
+        library_->contextCancel(service, sharedChannel);
+        playEvent(*library_, service, sharedChannel, event);
+    }
 }
 
 ca_context* DesktopSounds::context() {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QApplication>
+#include "Sounds.h"
 
 #include <functional>
-#include <optional>
-#include <string_view>
 
 struct ca_context;
 
@@ -19,25 +17,22 @@ struct SoundThemeEvent {
     const char* description;
 };
 
-/// The theme's counterpart of a Windows system sound file the game names by its path, if any.
-/// Windows ignores case in file names, so the match does too.
-std::optional<SoundThemeEvent> soundThemeEventFor(std::string_view path);
+/// The theme's event for a sound of the game.
+SoundThemeEvent soundThemeEventFor(Sound sound);
 
-/// The game's sounds, played through the desktop's sound theme. Every call returns at once while
-/// the sound plays on; whether it could be played is of no concern to the game.
-class DesktopSounds {
+/// The game's sounds, played through the desktop's sound theme.
+class DesktopSounds final : public Sounds {
 public:
+    /// The beep falls back to the display's bell.
+    DesktopSounds();
     /// `fallbackBeep` answers for the theme's beep wherever that cannot be played: no sound
-    /// service, no audio device, or no theme that has it. By default it rings the display's bell.
-    explicit DesktopSounds(std::function<void()> fallbackBeep = &QApplication::beep);
-    ~DesktopSounds();
+    /// service, no audio device, or no theme that has it.
+    explicit DesktopSounds(std::function<void()> fallbackBeep);
+    ~DesktopSounds() override;
     DesktopSounds(const DesktopSounds&) = delete;
     DesktopSounds& operator=(const DesktopSounds&) = delete;
 
-    /// The desktop's standard beep, or the fallback where that cannot be played.
-    void beep();
-    /// The theme's counterpart of a Windows system sound file; a file without one plays nothing.
-    void playFile(std::string_view path);
+    void play(Sound sound) override;
 
 private:
     /// The sound service, opened on first use so that start-up never waits for it; null when it

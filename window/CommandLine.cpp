@@ -1,7 +1,5 @@
 #include "CommandLine.h"
 
-#include "BuildInfo.h"
-
 #include <algorithm>
 #include <string_view>
 
@@ -23,7 +21,8 @@ bool known(std::string_view argument) {
 
 } // namespace
 
-std::optional<CommandLineAnswer> answerCommandLine(std::span<const char* const> arguments) {
+std::optional<CommandLineAnswer> answerCommandLine(std::span<const char* const> arguments,
+                                                   std::string_view version) {
     if (arguments.empty()) {
         return std::nullopt;
     }
@@ -37,7 +36,7 @@ std::optional<CommandLineAnswer> answerCommandLine(std::span<const char* const> 
     if (std::string_view(arguments.front()) == "--help") {
         return CommandLineAnswer{0, std::string(usage), {}};
     }
-    return CommandLineAnswer{0, "Guizzoli " + std::string(build::version) + "\n", {}};
+    return CommandLineAnswer{0, "Guizzoli " + std::string(version) + "\n", {}};
 }
 
 } // namespace guizzoli

@@ -13,17 +13,11 @@
 
 namespace guizzoli {
 
-namespace {
-
-std::string_view environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-/// The platforms Qt is told to try, in order, without their options.
-std::vector<std::string_view> requestedPlatforms() {
+std::vector<std::string_view> platformsToTry(std::string_view qpaPlatform,
+                                             std::string_view waylandDisplay,
+                                             std::string_view sessionType) {
     std::vector<std::string_view> platforms;
-    std::string_view list = environment("QT_QPA_PLATFORM");
+    std::string_view list = qpaPlatform;
     while (!list.empty()) {
         const std::string_view entry = list.substr(0, list.find(';'));
         list.remove_prefix(std::min(list.size(), entry.size() + 1));
@@ -31,7 +25,20 @@ std::vector<std::string_view> requestedPlatforms() {
             platforms.push_back(name);
         }
     }
-    return platforms;
+    if (!platforms.empty()) {
+        return platforms;
+    }
+    if (!waylandDisplay.empty() || sessionType == "wayland") {
+        return {"wayland", "xcb"};
+    }
+    return {"xcb"};
+}
+
+namespace {
+
+std::string_view environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
 }
 
 std::optional<std::string> xProblem() {
@@ -96,23 +103,13 @@ std::optional<std::string> waylandProblem() {
     return "cannot reach the Wayland display at \"" + *path + "\"";
 }
 
-/// The platforms Qt tries when none is asked for: Wayland first where one is named, then X11.
-std::vector<std::string_view> defaultPlatforms() {
-    if (!environment("WAYLAND_DISPLAY").empty() || environment("XDG_SESSION_TYPE") == "wayland") {
-        return {"wayland", "xcb"};
-    }
-    return {"xcb"};
-}
-
 } // namespace
 
 std::optional<std::string> displayProblem() {
-    std::vector<std::string_view> platforms = requestedPlatforms();
-    if (platforms.empty()) {
-        platforms = defaultPlatforms();
-    }
     std::string problems;
-    for (std::string_view platform : platforms) {
+    for (std::string_view platform :
+         platformsToTry(environment("QT_QPA_PLATFORM"), environment("WAYLAND_DISPLAY"),
+                        environment("XDG_SESSION_TYPE"))) {
         std::optional<std::string> problem;
         if (platform == "xcb") {
             problem = xProblem();

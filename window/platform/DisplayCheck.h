@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace guizzoli {
 
@@ -11,5 +13,12 @@ namespace guizzoli {
 /// where WAYLAND_DISPLAY or a Wayland session names one and the X server of DISPLAY. Platforms
 /// other than X11 and Wayland are left to Qt.
 std::optional<std::string> displayProblem();
+
+/// The platforms Qt tries, in order and without their options: those `qpaPlatform` lists (as
+/// QT_QPA_PLATFORM does), else Wayland first where `waylandDisplay` (WAYLAND_DISPLAY) or the
+/// session type (XDG_SESSION_TYPE) names one, then X11.
+std::vector<std::string_view> platformsToTry(std::string_view qpaPlatform,
+                                             std::string_view waylandDisplay,
+                                             std::string_view sessionType);
 
 } // namespace guizzoli

@@ -1,0 +1,15 @@
+#include "AccessibleInterfaces.h"
+
+#include "CircleShape.h"
+#include "NotificationBox.h"
+
+#include <QAccessible>
+
+namespace guizzoli {
+
+void installAccessibleInterfaces() {
+    QAccessible::installFactory(accessibleCircle);
+    QAccessible::installFactory(accessibleNotificationBox);
+}
+
+} // namespace guizzoli
