@@ -236,8 +236,4 @@ void Game::CalcolaPunteggio() {
     }
 }
 
-void Game::InformazioniClick() {
-    notify(Sound::Tada, texts::information);
-}
-
 } // namespace guizzoli

@@ -60,14 +60,13 @@ public:
 
     const UnitVariables& variables() const { return unit1_; }
 
-    // The handlers the window's events run (see Bindings.h).
+    // The handlers the window's events run.
     void FormCreate();
     void IniziaClick();
     void StopClick();
     void Timer1Timer();
     void CerchioMouseDown(MouseButton button);
     void ShapeMouseDown();
-    void InformazioniClick();
 
 private:
     // The steps the handlers take.

@@ -19,9 +19,4 @@ inline constexpr std::string_view faster = "Devi essere più veloce; ritenta";
 inline constexpr std::string_view leftButton = "Devi cliccare con il tasto sinistro del mouse !!!";
 inline constexpr std::string_view lighterCircle = "Devi cliccare sul cerchio più chiaro !!!";
 
-// The release line is part of the fixed text; the build's own version is carried by the
-// application object.
-inline constexpr std::string_view information =
-    "Guizzoli \nby Morvane\nVersione 1.3.1.0 del 09/03/2001";
-
 } // namespace guizzoli::texts

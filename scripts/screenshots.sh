@@ -19,12 +19,7 @@ start_x_session "$work"
 
 # Starts the game with the environment given and finds its window.
 start_game() {
-    env "$@" "$game" >"$work/game.log" 2>&1 &
-    game_pid=$!
-    window=$(game_window)
-    [ -n "$window" ] || fail "no window captioned Guizzoli appeared"
-    focus_window "$window"
-    read -r left top width height < <(window_geometry "$window")
+    open_game_window "$work/game.log" "$@"
     play_width=$((width * 350 / 500))
 }
 start_game

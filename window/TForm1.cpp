@@ -230,7 +230,7 @@ void TForm1::bindEvents(const BoardControls& controls) {
 }
 
 std::function<void()> TForm1::handlerFor(WindowEvent event) {
-    return [this, event] { dispatch(*game_, event); };
+    return [this, event] { dispatch(*game_, *board_, event); };
 }
 
 void TForm1::EsciClick() {

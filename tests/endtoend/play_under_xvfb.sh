@@ -9,13 +9,7 @@ source "$here/../support/x_session.sh"
 
 prepare_x_test
 start_x_session "$work"
-"$game" >"$work/game.log" 2>&1 &
-game_pid=$!
-
-window=$(game_window)
-[ -n "$window" ] || fail "no window captioned Guizzoli appeared"
-focus_window "$window"
-read -r left top width height < <(window_geometry "$window")
+open_game_window "$work/game.log"
 
 # The play area is the left part of the window, the 150-unit command column the right one;
 # below the menu bar the window holds 350 units.

@@ -35,18 +35,12 @@ xset q | grep -q 'auto repeat:  on' || fail "the X server does not repeat held k
 # window, keys_log and the window's designed geometry: left top width height, menu (the menu
 # bar's height) and column (the command column's width).
 start_game() {
-    local log=$1
-    "$game" >"$log" 2>&1 &
-    game_pid=$!
-    window=$(game_window)
-    [ -n "$window" ] || fail "no window captioned Guizzoli appeared"
-    focus_window "$window"
-    read -r left top width height < <(window_geometry "$window")
+    open_game_window "$1"
     menu=$((height - width * 350 / 500))
     column=$((width * 150 / 500))
     # Key events are not reserved to one client: a second listener on the main window hears
     # every key it is given, auto-repeats included, and none that go to a box.
-    keys_log=$log.keys
+    keys_log=$1.keys
     xev -id "$window" -event keyboard >"$keys_log" 2>&1 &
     keys_pid=$!
     end_with_session "$keys_pid"

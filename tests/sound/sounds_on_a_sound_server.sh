@@ -29,13 +29,8 @@ start_x_session "$work"
 
 # A home and runtime folder of its own: libpulse keeps its cookie and links there.
 mkdir -m 700 "$work/home" "$work/runtime"
-env -u XDG_CONFIG_HOME HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-    "$game" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=$(game_window)
-[ -n "$window" ] || fail "no window captioned Guizzoli appeared"
-focus_window "$window"
-read -r left top width height < <(window_geometry "$window")
+open_game_window "$work/game.log" -u XDG_CONFIG_HOME HOME="$work/home" \
+    XDG_RUNTIME_DIR="$work/runtime"
 play_width=$((width * 350 / 500))
 
 target_shown() {

@@ -95,10 +95,10 @@ void StormWindow::press(const Press& press) {
 }
 
 Handled StormWindow::run(WindowEvent event) {
-    const auto handler = std::ranges::find(bindings, event, &Binding::event)->handler;
-    dispatch(game_, event);
-    return {.gameStarted = handler == &Game::IniziaClick,
-            .recordsReset = handler == &Game::FormCreate};
+    const Handler& handler = handlerOf(event);
+    dispatch(game_, board_, event);
+    return {.gameStarted = handler == Handler{&Game::IniziaClick},
+            .recordsReset = handler == Handler{&Game::FormCreate}};
 }
 
 std::optional<Circle> StormWindow::circleAt(int x, int y) const {

@@ -50,7 +50,7 @@ void ScriptedBoard::advance(std::int64_t milliseconds) {
         if (game_ == nullptr) {
             throw std::logic_error("ScriptedBoard ticks before a game is connected");
         }
-        dispatch(*game_, WindowEvent::Timer1Timer);
+        dispatch(*game_, *this, WindowEvent::Timer1Timer);
     }
     now_ = until;
 }

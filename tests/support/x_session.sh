@@ -155,6 +155,20 @@ quit_with_f12() {
     expect_clean_end F12
 }
 
+# Starts $game with its output in the log $1, and any NAME=VALUE after it in its environment;
+# waits for its window and gives it the keyboard. Sets game_pid, window, and the window's inside
+# on the screen: left, top, width and height.
+open_game_window() {
+    local log=$1
+    shift
+    env "$@" "$game" >"$log" 2>&1 &
+    game_pid=$!
+    window=$(game_window)
+    [ -n "$window" ] || fail "no window captioned Guizzoli appeared"
+    focus_window "$window"
+    read -r left top width height < <(window_geometry "$window")
+}
+
 # The X window of the game's main window, once it is mapped; nothing after twenty seconds.
 game_window() {
     { timeout 20 xdotool search --sync --onlyvisible --name '^Guizzoli$' || true; } | head -n 1

@@ -2,12 +2,14 @@
 
 #include "Elements.h"
 #include "Game.h"
+#include "InformationBox.h"
 
 #include <array>
+#include <variant>
 
 namespace guizzoli {
 
-/// The window's events that the game handles, named after the control and what happens to it.
+/// The window's events that have a handler, named after the control and what happens to it.
 enum class WindowEvent {
     IniziaClick,
     StopClick,
@@ -17,12 +19,17 @@ enum class WindowEvent {
     InformazioniClick
 };
 
+/// What an event runs: one of the game's handlers, or a command of the shell's own, which needs
+/// only the board.
+using Handler = std::variant<void (Game::*)(), void (*)(Board&)>;
+
 struct Binding {
     WindowEvent event;
-    void (Game::*handler)();
+    Handler handler;
 };
 
-/// Every event and the game's handler it runs; the presses on the circles are bound by pressOn.
+/// Every event and the handler it runs; the presses on the circles are bound by pressOn, and the
+/// menu's Esci closes the window itself.
 inline constexpr std::array bindings{
     Binding{WindowEvent::IniziaClick, &Game::IniziaClick},
     Binding{WindowEvent::StopClick, &Game::StopClick},
@@ -30,11 +37,14 @@ inline constexpr std::array bindings{
     Binding{WindowEvent::Inizia1Click, &Game::IniziaClick},
     // Not StopClick: the menu's stop also clears the records.
     Binding{WindowEvent::Stop1Click, &Game::FormCreate},
-    Binding{WindowEvent::InformazioniClick, &Game::InformazioniClick},
+    Binding{WindowEvent::InformazioniClick, &InformazioniClick},
 };
 
+/// The handler bound to `event`.
+const Handler& handlerOf(WindowEvent event);
+
 /// Runs the handler bound to `event`.
-void dispatch(Game& game, WindowEvent event);
+void dispatch(Game& game, Board& board, WindowEvent event);
 
 /// Runs the handler bound to a press on `circle` with `button`: the target's own, or the decoys'.
 void pressOn(Game& game, Circle circle, MouseButton button);

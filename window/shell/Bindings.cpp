@@ -1,0 +1,28 @@
+#include "Bindings.h"
+
+#include <algorithm>
+
+namespace guizzoli {
+
+const Handler& handlerOf(WindowEvent event) {
+    return std::ranges::find(bindings, event, &Binding::event)->handler;
+}
+
+void dispatch(Game& game, Board& board, WindowEvent event) {
+    const Handler& handler = handlerOf(event);
+    if (const auto* step = std::get_if<void (Game::*)()>(&handler)) {
+        (game.**step)();
+    } else {
+        std::get<void (*)(Board&)>(handler)(board);
+    }
+}
+
+void pressOn(Game& game, Circle circle, MouseButton button) {
+    if (circle == Circle::Cerchio) {
+        game.CerchioMouseDown(button);
+    } else {
+        game.ShapeMouseDown();
+    }
+}
+
+} // namespace guizzoli
