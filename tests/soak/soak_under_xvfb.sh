@@ -239,7 +239,7 @@ random_action() {
 }
 
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status"; }
-alive() { kill -0 "$game_pid" 2>/dev/null || fail "the program died"; }
+alive() { running "$game_pid" || fail "the program died"; }
 
 start_game "$work/game.log"
 
