@@ -42,8 +42,9 @@ start_game() {
     game_pid=$!
 }
 
-# The game's window is up and has the keyboard: the compositor's keyboard entered its surface.
-has_keyboard() { grep -q '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(' "$1"; }
+# The game's window is up, has the keyboard and is active, so that its shortcuts act on the keys
+# sent from now on.
+main_window_active() { awk -f "$here/wayland_window_active.awk" "$trace"; }
 
 # How many lines of the current game's trace match a pattern.
 count() { grep -c "$1" "$trace" || true; }
@@ -106,12 +107,12 @@ point_at() {
 
 trace=$work/wayland.trace
 start_game "$trace" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=guizzoli
-wait_for has_keyboard "$trace" || fail "no Wayland window of the game got the keyboard"
+wait_for main_window_active || fail "no Wayland window of the game became active"
 grep -q 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' "$trace" ||
     fail "no toplevel titled Guizzoli"
 grep -q 'xdg_toplevel@[0-9]*\.set_app_id("it\.morvane\.Guizzoli")' "$trace" ||
     fail "the toplevel does not name the desktop entry"
-echo "a toplevel titled Guizzoli, app id it.morvane.Guizzoli, has the keyboard"
+echo "a toplevel titled Guizzoli, app id it.morvane.Guizzoli, is the active window"
 
 # Facile, so that the target moves only when it is hit; then Enter starts the game.
 press a 30
@@ -140,7 +141,9 @@ echo "the hit counted: $changed pixels of the hits display changed"
 # comes back to the window.
 keyboard_entered() { [ "$(count '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(')" -ge "$1" ]; }
 box_open() { [ "$(count 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")')" -ge 2 ] && keyboard_entered 2; }
-box_closed() { [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge 1 ] && keyboard_entered 3; }
+box_closed() {
+    [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge 1 ] && keyboard_entered 3 && main_window_active
+}
 press F1 59
 wait_for box_open || fail "F1 showed no box with the keyboard"
 press Return 28
@@ -160,7 +163,7 @@ echo "nothing of ours on stderr"
 dead_display=$(unserved_display)
 trace=$work/chosen.trace
 start_game "$trace" WAYLAND_DISPLAY=guizzoli DISPLAY="$dead_display"
-wait_for has_keyboard "$trace" ||
+wait_for main_window_active ||
     fail "with a dead DISPLAY and no platform asked for, no Wayland window came up"
 quit_with_f12 press F12 88
 echo "with DISPLAY=$dead_display unserved and no platform asked for, it started on Wayland"

@@ -70,6 +70,9 @@ end_x_test() {
 # The screen is 1024x768x24 unless $2 gives another size.
 start_x_server() {
     local dir=$1 screen=${2:-1024x768x24}
+    # The file may hold an earlier server's number, and the new server's shell truncates it only
+    # once it runs: read before then, DISPLAY would name a server that is gone.
+    rm -f "$dir/display"
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/display" \
         2>"$dir/xvfb.log" &
     xvfb_pid=$!
@@ -82,13 +85,7 @@ start_x_session() {
     start_x_server "$@"
     openbox --sm-disable >"$1/openbox.log" 2>&1 &
     openbox_pid=$!
-    if ! WAIT_TRIES=200 wait_for window_manager_running; then
-        # Now and then, on a loaded machine, openbox never takes a fresh server: start it again.
-        end_process "$openbox_pid"
-        openbox --sm-disable >>"$1/openbox.log" 2>&1 &
-        openbox_pid=$!
-        wait_for window_manager_running || fail "openbox did not start"
-    fi
+    wait_for window_manager_running || { cat "$1/openbox.log" >&2; fail "openbox did not start"; }
 }
 
 # Whether a window manager has taken the screen.
