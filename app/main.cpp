@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <span>
 
 int main(int argc, char* argv[]) {
@@ -49,5 +50,14 @@ int main(int argc, char* argv[]) {
     CloseWhileBoxOpen closeWhileBoxOpen(Form1);
     QApplication::instance()->installNativeEventFilter(&closeWhileBoxOpen);
     Form1.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Qt 6.4's Wayland client can deadlock while it takes its connection down: the display's
+    // destructor waits for its event thread, which waits for a read the main thread will never
+    // make, and the window is gone while the program runs on. Nothing is left to save, and what
+    // it holds the system takes back, so on Wayland the program ends here, at once.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
