@@ -1,49 +1,79 @@
 #include "RuleCheck.h"
 
-#include "LevelTable.h"
-#include "Texts.h"
+#include "PlayerTexts.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <sstream>
+#include <variant>
 
 namespace guizzoli::storm {
 
 namespace {
 
 using testing::Notification;
+namespace expected = testing::expected;
 
-constexpr std::array verdictOpenings{texts::bravo, texts::justMadeIt, texts::coffee, texts::faster};
+/// What a level decides, as the rules give it.
+struct LevelRule {
+    Level level;
+    int decoys;
+    int intervalMs;
+    int pointsPerHit;
+    Milestone game;
+    Milestone hit;
+};
 
-bool opensVerdict(std::string_view text) {
-    return std::find(verdictOpenings.begin(), verdictOpenings.end(), text) != verdictOpenings.end();
+constexpr std::array levelRules{
+    LevelRule{Level::Facile, 0, 1000, 10, Milestone::GameAtFacile, Milestone::HitAtFacile},
+    LevelRule{Level::Medio, 0, 1000, 20, Milestone::GameAtMedio, Milestone::HitAtMedio},
+    LevelRule{Level::Difficile, 2, 1000, 30, Milestone::GameAtDifficile, Milestone::HitAtDifficile},
+    LevelRule{Level::Impossibile, 2, 500, 40, Milestone::GameAtImpossibile,
+              Milestone::HitAtImpossibile},
+};
+
+const LevelRule& ruleOf(Level level) {
+    return *std::find_if(levelRules.begin(), levelRules.end(),
+                         [level](const LevelRule& rule) { return rule.level == level; });
 }
 
-/// The verdict's first box for a game of this many hits; more than 20 is a win.
-std::string_view verdictFor(std::int32_t hits) {
-    if (hits > 20) {
-        return texts::bravo;
-    }
-    if (hits == 20) {
-        return texts::justMadeIt;
-    }
-    return hits <= 5 ? texts::coffee : texts::faster;
+/// The selector the player sees checked; the window keeps exactly one so.
+Level selectedLevel(const testing::ScriptedBoard& board) {
+    return std::find_if(levelRules.begin(), levelRules.end(),
+                        [&board](const LevelRule& rule) { return board.checked(rule.level); })
+        ->level;
 }
+
+constexpr TColor blue{0, 0, 255};
+constexpr TColor lime{0, 255, 0};
+constexpr TColor yellow{255, 255, 0};
+constexpr TColor red{255, 0, 0};
+
+std::string nameOf(TColor color) {
+    return "RGB " + std::to_string(color.r) + ',' + std::to_string(color.g) + ',' +
+           std::to_string(color.b);
+}
+
+/// Tempo's colour while a game runs: lime from its start at 20 down to 14, yellow from 13 to 7,
+/// red from 6.
+TColor tempoColor(std::int32_t left) {
+    return left >= 14 ? lime : left >= 7 ? yellow : red;
+}
+
+/// Centri's colour once a game has started: lime above 20, yellow at 20, red below.
+TColor centriColor(std::int32_t hits) {
+    return hits > 20 ? lime : hits == 20 ? yellow : red;
+}
+
+constexpr std::array verdictOpenings{expected::bravo, expected::justMadeIt, expected::coffee,
+                                     expected::faster};
 
 bool belongsToVerdict(std::string_view text) {
-    return opensVerdict(text) || text.starts_with(texts::hitsRecordPrefix) ||
-           text.starts_with(texts::scoreRecordPrefix);
-}
-
-const LevelRow& rowOf(Level level) {
-    return *std::find_if(levelTable.begin(), levelTable.end(),
-                         [level](const LevelRow& row) { return row.selector == level; });
-}
-
-Level selectedLevel(const testing::ScriptedBoard& board) {
-    return std::find_if(levelTable.begin(), levelTable.end(),
-                        [&board](const LevelRow& row) { return board.checked(row.selector); })
-        ->selector;
+    return std::find(verdictOpenings.begin(), verdictOpenings.end(), text) !=
+               verdictOpenings.end() ||
+           text.starts_with(expected::hitsRecordPrefix) ||
+           text.starts_with(expected::scoreRecordPrefix);
 }
 
 /// A counter's value, if its text is a plain decimal integer as the game writes them.
@@ -57,8 +87,12 @@ std::optional<std::int32_t> numberShown(const testing::ScriptedBoard& board, Cou
     return value;
 }
 
-std::string quoted(const std::string& text) {
-    return '"' + text + '"';
+std::string quoted(std::string_view text) {
+    return '"' + std::string(text) + '"';
+}
+
+template <typename... Actions> bool holds(const Event& event) {
+    return (std::holds_alternative<Actions>(event.action) || ...);
 }
 
 struct StatePart {
@@ -104,27 +138,66 @@ void RuleCheck::insideBox(std::string_view text) {
                    board_.circle(Circle::Shape1).visible || board_.circle(Circle::Shape2).visible) {
             fault = "a circle is shown";
         }
-    } else if (!(fault = stateFault())) {
-        fault = counterFault();
+    } else if (text == expected::leftButton || text == expected::lighterCircle ||
+               text == expected::information) {
+        if (!(fault = stateFault())) {
+            fault = counterFault(board_.timerEnabled());
+        }
     }
+    // A box the rules do not have is named, beside the one they give, once the event is over.
     if (fault) {
-        boxFault_ = "behind the box " + quoted(std::string(text)) + ": " + *fault;
+        boxFault_ = "behind the box " + quoted(text) + ": " + *fault;
     }
 }
 
-std::optional<std::string> RuleCheck::afterEvent(const Handled& handled) {
-    if (handled.gameStarted) {
-        ++starts_;
-        startLevel_ = selectedLevel(board_);
-    }
-    const std::optional<std::string> brokenState = stateFault();
-    Outcome outcome{playing_, !brokenState && board_.timerEnabled(), 0, false};
-    if (board_.notifications().size() > notificationsChecked_) {
-        for (std::string_view opening : verdictOpenings) {
-            outcome.verdicts += newBoxesShowing(opening);
+std::optional<std::string> RuleCheck::afterEvent(const Event& event, const Handled& handled) {
+    // Both Inizia and the menu's Inizia1 start a game; the menu's Stop1 ends any game as Stop
+    // does, but clears both records first.
+    const bool started = handled.taken && holds<IniziaButton, MenuInizia>(event);
+    const bool cleared = handled.taken && holds<MenuStop>(event);
+    const bool stopped = handled.taken && holds<StopButton>(event);
+    const bool wasPlaying = playing_;
+
+    std::vector<Heard> due;
+    if (handled.pressed == Circle::Cerchio) {
+        const auto& press = std::get<Press>(event.action);
+        if (press.button == MouseButton::Left) {
+            ++hits_;
+            reached_.reach(ruleOf(startLevel_).hit);
+        } else {
+            due.push_back({Sound::Beep, std::string(expected::leftButton)});
         }
-        outcome.won = outcome.verdicts > 0 && verdictFor(hitsShown()) == texts::bravo;
+    } else if (handled.pressed) {
+        due.push_back({Sound::Beep, std::string(expected::lighterCircle)});
     }
+    if (holds<MenuInformazioni>(event)) {
+        due.push_back({Sound::Tada, std::string(expected::information)});
+    }
+    if (started) {
+        ++starts_;
+        // The selectors are disabled once a game runs, so the one checked now is its level.
+        startLevel_ = selectedLevel(board_);
+        hits_ = 0;
+        reached_.reach(ruleOf(startLevel_).game);
+    }
+    if (cleared) {
+        if (recordHits_ > 0 || recordScore_ > 0) {
+            reached_.reach(Milestone::RecordsCleared);
+        }
+        recordHits_ = 0;
+        recordScore_ = 0;
+    }
+
+    const std::optional<std::string> brokenState = stateFault();
+    const bool nowPlaying = !brokenState && board_.timerEnabled();
+    const bool ended = wasPlaying && !nowPlaying;
+    // Stop1 while idle judges the last game again, once there has been one.
+    if (ended || (cleared && !wasPlaying && starts_ > 0)) {
+        judge(due);
+    }
+    const bool timePassed = (holds<Wait>(event) && std::get<Wait>(event.action).milliseconds > 0) ||
+                            (holds<Tick>(event) && handled.taken) ||
+                            (newBoxOpened() && event.boxMilliseconds > 0);
 
     std::optional<std::string> fault = std::move(boxFault_);
     boxFault_.reset();
@@ -134,38 +207,84 @@ std::optional<std::string> RuleCheck::afterEvent(const Handled& handled) {
     if (!fault) {
         fault = brokenState;
     }
+    if (!fault && started && !nowPlaying) {
+        fault = "no game began";
+    }
+    if (!fault && !started && nowPlaying && !wasPlaying) {
+        fault = "a game began with neither Inizia nor the menu's Inizia1";
+    }
+    if (!fault && (stopped || cleared) && nowPlaying) {
+        fault = "the game goes on";
+    }
+    if (!fault && ended && !stopped && !cleared) {
+        if (!timePassed) {
+            fault = "the game ended with no time passing";
+        } else if (board_.text(Counter::Tempo) != "0") {
+            fault = "the game ran out with Tempo at " + quoted(board_.text(Counter::Tempo));
+        }
+    }
     if (!fault) {
-        fault = counterFault();
+        fault = counterFault(nowPlaying);
     }
     if (!fault) {
         fault = drawFault();
     }
     if (!fault) {
-        fault = notificationFault();
+        fault = notificationFault(due);
     }
     if (!fault) {
-        fault = verdictFault(handled, outcome);
-    }
-    if (!fault) {
-        fault = recordFault(handled, outcome);
+        fault = recordFault();
     }
 
-    playing_ = outcome.nowPlaying;
-    verdicts_ += outcome.verdicts;
-    wins_ += outcome.won ? 1 : 0;
-    recordCentri_ = game_.variables().RecordCentri;
-    recordPunteggio_ = game_.variables().RecordPunteggio;
+    playing_ = nowPlaying;
     drawsChecked_ = board_.draws().size();
     notificationsChecked_ = board_.notifications().size();
     return fault;
 }
 
+void RuleCheck::judge(std::vector<Heard>& due) {
+    const std::int32_t score = hits_ * ruleOf(startLevel_).pointsPerHit;
+    if (hits_ > 20) {
+        reached_.reach(Milestone::GameWon);
+        due.push_back({Sound::Tada, std::string(expected::bravo)});
+        if (hits_ > recordHits_) {
+            if (recordHits_ > 0) {
+                reached_.reach(Milestone::HitsRecordRaised);
+            }
+            due.push_back({Sound::Tada, std::string(expected::hitsRecordPrefix) +
+                                            std::to_string(hits_) +
+                                            std::string(expected::hitsRecordSuffix)});
+            recordHits_ = hits_;
+        } else {
+            reached_.reach(Milestone::HitsRecordHeld);
+        }
+        if (score > recordScore_) {
+            due.push_back({Sound::Tada, std::string(expected::scoreRecordPrefix) +
+                                            std::to_string(score) +
+                                            std::string(expected::scoreRecordSuffix)});
+            recordScore_ = score;
+        }
+    } else if (hits_ == 20) {
+        reached_.reach(Milestone::TwentyHits);
+        due.push_back({Sound::Beep, std::string(expected::justMadeIt)});
+    } else if (hits_ <= 5) {
+        reached_.reach(Milestone::FiveHitsOrFewer);
+        due.push_back({Sound::Beep, std::string(expected::coffee)});
+    } else {
+        reached_.reach(Milestone::SixToNineteenHits);
+        due.push_back({Sound::Chord, std::string(expected::faster)});
+    }
+}
+
 std::optional<std::string> RuleCheck::stateFault() const {
-    const bool decoys = rowOf(startLevel_).circles.cerchiAttivi;
+    const LevelRule& level = ruleOf(startLevel_);
     const std::array<StatePart, 13> parts{{
         {"Cerchio shown", board_.circle(Circle::Cerchio).visible, false, true},
-        {"Shape1 shown", board_.circle(Circle::Shape1).visible, false, decoys},
-        {"Shape2 shown", board_.circle(Circle::Shape2).visible, false, decoys},
+        // How many decoys a game shows is its level's, checked below.
+        {"Shape1 shown", board_.circle(Circle::Shape1).visible, false,
+         board_.circle(Circle::Shape1).visible},
+        {"Shape2 shown", board_.circle(Circle::Shape2).visible, false,
+         board_.circle(Circle::Shape2).visible},
         {"timer running", board_.timerEnabled(), false, true},
         {"Inizia enabled", board_.enabled(Button::Inizia), true, false},
         {"Stop enabled", board_.enabled(Button::Stop), false, true},
@@ -173,40 +292,60 @@ std::optional<std::string> RuleCheck::stateFault() const {
         {"Medio enabled", board_.enabled(Level::Medio), true, false},
         {"Difficile enabled", board_.enabled(Level::Difficile), true, false},
         {"Impossibile enabled", board_.enabled(Level::Impossibile), true, false},
-        {"invitation shown", board_.areaCaption() == texts::invitation, true, false},
+        {"invitation shown", board_.areaCaption() == expected::invitation, true, false},
         {"caption empty", board_.areaCaption().empty(), false, true},
-        {"Tempo blue", board_.fontColor(Counter::Tempo) == clBlue, true, false},
+        {"Tempo blue", board_.fontColor(Counter::Tempo) == blue, true, false},
     }};
     const int notIdle = mismatches(parts, &StatePart::idle);
     const int notPlaying = mismatches(parts, &StatePart::playing);
-    if (notPlaying == 0 && board_.timerInterval() != rowOf(startLevel_).intervalMs) {
-        return "playing with a timer interval of " + std::to_string(board_.timerInterval()) + " ms";
+    const int decoys = (board_.circle(Circle::Shape1).visible ? 1 : 0) +
+                       (board_.circle(Circle::Shape2).visible ? 1 : 0);
+    if (notPlaying == 0 && decoys != level.decoys) {
+        return "a game at " + std::string(nameOf(level.level)) + " shows " +
+               std::to_string(decoys) + " decoys where the level gives " +
+               std::to_string(level.decoys);
+    }
+    if (notPlaying == 0 && board_.timerInterval() != level.intervalMs) {
+        return "playing at " + std::string(nameOf(level.level)) + " with the timer every " +
+               std::to_string(board_.timerInterval()) + " ms where the level gives " +
+               std::to_string(level.intervalMs) + " ms";
     }
     if (notIdle == 0 || notPlaying == 0) {
         return std::nullopt;
     }
-    return "the board is neither idle nor playing; " +
+    return "the board is neither idle nor playing at " + std::string(nameOf(level.level)) + "; " +
            (notIdle < notPlaying ? "not idle for " + listMismatches(parts, &StatePart::idle)
                                  : "not playing for " + listMismatches(parts, &StatePart::playing));
 }
 
-std::optional<std::string> RuleCheck::counterFault() const {
+std::optional<std::string> RuleCheck::counterFault(bool playing) const {
     const auto tempo = numberShown(board_, Counter::Tempo);
     if (!tempo || *tempo < 0 || *tempo > 20) {
         return "Tempo shows " + quoted(board_.text(Counter::Tempo));
     }
-    const auto tentativi = numberShown(board_, Counter::Tentativi);
-    if (tentativi != starts_) {
-        return "Tentativi shows " + quoted(board_.text(Counter::Tentativi)) + " after " +
-               std::to_string(starts_) + " starts";
+    if (playing && board_.fontColor(Counter::Tempo) != tempoColor(*tempo)) {
+        return "Tempo shows " + std::to_string(*tempo) + " in " +
+               nameOf(board_.fontColor(Counter::Tempo)) + " where the rules give " +
+               nameOf(tempoColor(*tempo));
     }
-    const auto centri = numberShown(board_, Counter::Centri);
-    const auto punteggio = numberShown(board_, Counter::Punteggio);
-    const int pointsPerHit = starts_ == 0 ? 0 : rowOf(startLevel_).pointsPerHit;
-    if (!centri || !punteggio || *centri < 0 || *punteggio != *centri * pointsPerHit) {
-        return "Centri " + quoted(board_.text(Counter::Centri)) + " and Punteggio " +
-               quoted(board_.text(Counter::Punteggio)) + " after a start at " +
-               std::to_string(pointsPerHit) + " points a hit";
+    if (numberShown(board_, Counter::Tentativi) != starts_) {
+        return "Tentativi shows " + quoted(board_.text(Counter::Tentativi)) + " after " +
+               std::to_string(starts_) + " games started";
+    }
+    const std::int32_t points = ruleOf(startLevel_).pointsPerHit;
+    if (numberShown(board_, Counter::Centri) != hits_ ||
+        numberShown(board_, Counter::Punteggio) != hits_ * points) {
+        return "Centri shows " + quoted(board_.text(Counter::Centri)) + " and Punteggio " +
+               quoted(board_.text(Counter::Punteggio)) + " after " + std::to_string(hits_) +
+               (hits_ == 1 ? " hit at " : " hits at ") + std::string(nameOf(startLevel_)) + ", " +
+               std::to_string(points) + " points a hit";
+    }
+    // As loaded, Centri is blue; each game's start turns it red.
+    const TColor centri = starts_ == 0 ? blue : centriColor(hits_);
+    if (board_.fontColor(Counter::Centri) != centri) {
+        return "Centri shows " + std::to_string(hits_) + " in " +
+               nameOf(board_.fontColor(Counter::Centri)) + " where the rules give " +
+               nameOf(centri);
     }
     const std::int32_t contaTick = game_.variables().ContaTick;
     if (contaTick != 0 && contaTick != 1) {
@@ -234,64 +373,47 @@ std::optional<std::string> RuleCheck::drawFault() const {
     return std::nullopt;
 }
 
-std::optional<std::string> RuleCheck::notificationFault() const {
+std::optional<std::string> RuleCheck::notificationFault(const std::vector<Heard>& due) const {
+    std::vector<Notification> expected;
+    for (const Heard& heard : due) {
+        expected.push_back(testing::heard(heard.sound));
+        expected.push_back(testing::box(heard.text));
+    }
     const auto& notifications = board_.notifications();
-    for (std::size_t k = notificationsChecked_; k < notifications.size(); ++k) {
-        const bool afterSound = k > 0 && notifications[k - 1].kind != Notification::Kind::Box;
-        if (notifications[k].kind == Notification::Kind::Box && !afterSound) {
-            return "the box " + quoted(notifications[k].text) + " came without a sound";
+    const std::vector<Notification> actual(notifications.begin() +
+                                               static_cast<std::ptrdiff_t>(notificationsChecked_),
+                                           notifications.end());
+    if (actual == expected) {
+        return std::nullopt;
+    }
+    const auto list = [](const std::vector<Notification>& heard) {
+        std::ostringstream out;
+        out << '[';
+        for (std::size_t k = 0; k < heard.size(); ++k) {
+            out << (k == 0 ? "" : ", ") << heard[k];
         }
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> RuleCheck::verdictFault(const Handled& handled,
-                                                   const Outcome& outcome) const {
-    const bool gameEnded = outcome.wasPlaying && !outcome.nowPlaying;
-    // Stop1 while idle judges the last game's displays again, once there has been a game.
-    const bool judgedAgain = handled.recordsReset && !outcome.wasPlaying && starts_ > 0;
-    const int due = gameEnded || judgedAgain ? 1 : 0;
-    if (outcome.verdicts != due) {
-        return std::to_string(outcome.verdicts) + " verdicts where " + std::to_string(due) +
-               " was due";
-    }
-    const std::string_view deserved = verdictFor(hitsShown());
-    if (due == 1 && newBoxesShowing(deserved) != 1) {
-        return "the verdict on " + board_.text(Counter::Centri) + " hits was not " +
-               quoted(std::string(deserved));
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> RuleCheck::recordFault(const Handled& handled,
-                                                  const Outcome& outcome) const {
-    const auto rule = [&](std::string_view name, std::int32_t now, std::int32_t before,
-                          Counter shown) -> std::optional<std::string> {
-        const std::int32_t base = handled.recordsReset ? 0 : before;
-        if (now == base || (outcome.won && now > base && numberShown(board_, shown) == now)) {
-            return std::nullopt;
-        }
-        return std::string(name) + " went from " + std::to_string(before) + " to " +
-               std::to_string(now) + (outcome.won ? " in a won game" : " without a win");
+        out << ']';
+        return out.str();
     };
+    return "the player got " + list(actual) + " where the rules give " + list(expected);
+}
+
+std::optional<std::string> RuleCheck::recordFault() const {
     const UnitVariables& unit = game_.variables();
-    if (auto fault = rule("RecordCentri", unit.RecordCentri, recordCentri_, Counter::Centri)) {
-        return fault;
+    if (unit.RecordCentri != recordHits_ || unit.RecordPunteggio != recordScore_) {
+        return "the records are " + std::to_string(unit.RecordCentri) + " hits and " +
+               std::to_string(unit.RecordPunteggio) + " points where the rules make them " +
+               std::to_string(recordHits_) + " and " + std::to_string(recordScore_);
     }
-    return rule("RecordPunteggio", unit.RecordPunteggio, recordPunteggio_, Counter::Punteggio);
+    return std::nullopt;
 }
 
-std::int32_t RuleCheck::hitsShown() const {
-    return numberShown(board_, Counter::Centri).value_or(0);
-}
-
-int RuleCheck::newBoxesShowing(std::string_view text) const {
+bool RuleCheck::newBoxOpened() const {
     const auto& notifications = board_.notifications();
-    return static_cast<int>(std::count_if(
-        notifications.begin() + static_cast<std::ptrdiff_t>(notificationsChecked_),
-        notifications.end(), [text](const Notification& notification) {
-            return notification.kind == Notification::Kind::Box && notification.text == text;
-        }));
+    return std::any_of(notifications.begin() + static_cast<std::ptrdiff_t>(notificationsChecked_),
+                       notifications.end(), [](const Notification& notification) {
+                           return notification.kind == Notification::Kind::Box;
+                       });
 }
 
 } // namespace guizzoli::storm

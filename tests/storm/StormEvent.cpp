@@ -33,20 +33,6 @@ std::string_view nameOf(Aim aim) {
     return "?";
 }
 
-std::string_view nameOf(Level level) {
-    switch (level) {
-    case Level::Facile:
-        return "Facile";
-    case Level::Medio:
-        return "Medio";
-    case Level::Difficile:
-        return "Difficile";
-    case Level::Impossibile:
-        return "Impossibile";
-    }
-    return "?";
-}
-
 std::string perMille(int value) {
     std::string digits = std::to_string(1000 + value).substr(1);
     return "0." + digits;
@@ -66,13 +52,29 @@ struct Describe {
     void operator()(MenuStop) const { out << "menu Stop1"; }
     void operator()(MenuInformazioni) const { out << "menu Informazioni"; }
     void operator()(MenuEsci) const { out << "menu Esci"; }
-    void operator()(const SelectLevel& select) const { out << "select " << nameOf(select.level); }
+    void operator()(const SelectLevel& select) const {
+        out << "select " << storm::nameOf(select.level);
+    }
     void operator()(const ResizeArea& resize) const {
         out << "play area " << resize.width << 'x' << resize.height;
     }
 };
 
 } // namespace
+
+std::string_view nameOf(Level level) {
+    switch (level) {
+    case Level::Facile:
+        return "Facile";
+    case Level::Medio:
+        return "Medio";
+    case Level::Difficile:
+        return "Difficile";
+    case Level::Impossibile:
+        return "Impossibile";
+    }
+    return "?";
+}
 
 void showValue(const Event& event, std::ostream& out) {
     std::visit(Describe{out}, event.action);

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -58,6 +59,7 @@ struct Storm {
     std::vector<Event> events;
 };
 
+std::string_view nameOf(Level level);
 std::string describe(const Event& event);
 
 // How RapidCheck prints a counterexample: one event a line, numbered.

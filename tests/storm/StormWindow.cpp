@@ -1,7 +1,5 @@
 #include "StormWindow.h"
 
-#include "Bindings.h"
-
 #include <algorithm>
 #include <array>
 
@@ -47,9 +45,10 @@ Handled StormWindow::handle(const Event& event) {
             [&](Tick) {
                 if (board_.timerEnabled()) {
                     board_.tick();
+                    handled.taken = true;
                 }
             },
-            [&](const Press& p) { press(p); },
+            [&](const Press& p) { handled = press(p); },
             [&](IniziaButton) {
                 if (board_.enabled(Button::Inizia)) {
                     handled = run(WindowEvent::IniziaClick);
@@ -76,7 +75,7 @@ Handled StormWindow::handle(const Event& event) {
     return handled;
 }
 
-void StormWindow::press(const Press& press) {
+Handled StormWindow::press(const Press& press) {
     int x = 0;
     int y = 0;
     if (press.aim == Aim::Area) {
@@ -89,16 +88,15 @@ void StormWindow::press(const Press& press) {
     }
     const std::optional<Circle> target = circleAt(x, y);
     if (!target) {
-        return; // bare play area, or beyond it: nothing handles that press
+        return {}; // bare play area, or beyond it: nothing handles that press
     }
     pressOn(game_, *target, press.button);
+    return {.taken = true, .pressed = target};
 }
 
 Handled StormWindow::run(WindowEvent event) {
-    const Handler& handler = handlerOf(event);
     dispatch(game_, board_, event);
-    return {.gameStarted = handler == Handler{&Game::IniziaClick},
-            .recordsReset = handler == Handler{&Game::FormCreate}};
+    return {.taken = true, .pressed = std::nullopt};
 }
 
 std::optional<Circle> StormWindow::circleAt(int x, int y) const {

@@ -11,10 +11,13 @@
 
 namespace guizzoli::storm {
 
-/// What handling an event ran, for the rules that count starts and resets.
+/// What the window did with an event, as a player would see it: whether it took the event at
+/// all and, for a press, which circle took it. What the event then ran is left to the rules.
 struct Handled {
-    bool gameStarted = false;  ///< IniziaClick ran
-    bool recordsReset = false; ///< FormCreate ran
+    /// A button, menu item, tick or press that ran a handler; false for a disabled button, a
+    /// tick with the timer stopped and a press on nothing.
+    bool taken = false;
+    std::optional<Circle> pressed;
     bool windowClosed = false;
 };
 
@@ -38,9 +41,10 @@ public:
     const Game& game() const { return game_; }
 
 private:
-    /// Runs the handler the window binds `event` to, noting what it started or reset.
+    /// Runs the handler the program binds `event` to, as the real window does; what it should
+    /// have run is for the rules to judge.
     Handled run(WindowEvent event);
-    void press(const Press& press);
+    Handled press(const Press& press);
     /// The circle that takes a press at this point of the play area, if any: the topmost shown
     /// one whose square holds the point.
     std::optional<Circle> circleAt(int x, int y) const;
