@@ -9,12 +9,15 @@
 # or if a held F5 does not count every one of its repeats as an attempt.
 #
 # Usage: [SOAK_SECONDS=45] [SOAK_SEED=n] [SOAK_KEEP=1] \
-#            soak_under_xvfb.sh path/to/Guizzoli [sanitized]
+#            soak_under_xvfb.sh path/to/Guizzoli path/to/guizzoli_ping_window \
+#            path/to/guizzoli_press_return [sanitized]
 # SOAK_SECONDS is the length of the random play, after about half a minute of set-up and warm-up;
 # SOAK_KEEP keeps the logs and screenshots.
 set -euo pipefail
 game=$1
-sanitized=${2:-}
+ping_window=$2
+press_return=$3
+sanitized=${4:-}
 seconds=${SOAK_SECONDS:-45}
 seed=${SOAK_SEED:-$(date +%s)}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -64,22 +67,44 @@ keys_heard() {
 }
 
 box_open() { [ "$(open_boxes "$window")" -gt 0 ]; }
-no_box_open() { [ "$(open_boxes "$window")" -eq 0 ]; }
 two_boxes_open() { [ "$(open_boxes "$window")" -ge 2 ]; }
 
-# Closes every box, those that open when another closes included.
+# The program's message boxes, shown or on their way to the screen: its windows that belong to
+# the main window, newest last, since a program numbers the windows it creates upwards.
+boxes_of_the_window() {
+    local id owner
+    owner=$(printf '0x%x' "$window")
+    for id in $(xdotool search --name '^Guizzoli$' 2>/dev/null); do
+        if xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q "# $owner\$"; then echo "$id"; fi
+    done | sort -n
+}
+newest_box() { boxes_of_the_window | tail -n 1; }
+window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
+
+# Closes every box, those that open when another closes included, with one Return each, given to
+# the box's own window so that it can reach no other. A box that follows one just closed is
+# created before the program takes its next events, so the program is asked to answer from its
+# event loop before the boxes are looked for; once none is left, nothing is sent.
 close_boxes() {
-    local rounds=20
-    while [ "$rounds" -gt 0 ]; do
-        rounds=$((rounds - 1))
-        if no_box_open && { sleep 0.3; no_box_open; }; then
-            wait_for has_focus "$window" || fail "the window did not get the keyboard back"
-            return 0
-        fi
-        xdotool key Return
-        sleep 0.1
+    local box rounds=0
+    # A box on its way shows once the window manager has it; a closing one goes when its own
+    # event loop ends, unless a newer box holds that loop up.
+    settled() { window_shown "$box" || window_gone "$box" || [ "$(newest_box)" != "$box" ]; }
+    # Gone, or held up by a newer box that opened before the Return was taken: that one is next.
+    closed() { window_gone "$box" || [ "$(newest_box)" != "$box" ]; }
+    while :; do
+        "$ping_window" "$window" || fail "the program did not answer from its event loop"
+        box=$(newest_box)
+        [ -n "$box" ] || break
+        rounds=$((rounds + 1))
+        [ "$rounds" -le 20 ] || fail "the message boxes would not close"
+        wait_for settled || fail "box $box neither showed nor went"
+        window_shown "$box" && [ "$(newest_box)" = "$box" ] || continue
+        "$press_return" "$box"
+        wait_for closed || fail "box $box did not close on Return"
     done
-    fail "the message boxes would not close"
+    wait_for has_focus "$window" || fail "the window did not get the keyboard back"
 }
 
 # The Tentativi display, from its label to the column's edge, in the window's designed size.
@@ -291,7 +316,7 @@ deadline=$((SECONDS + seconds))
 while [ "$SECONDS" -lt "$deadline" ]; do
     random_action
     alive
-    sleep "0.$(random_between 05 25)"
+    sleep "0.$(printf '%02d' "$(random_between 5 25)")"
 done
 
 # The last word: a box is open while the window is closed.
