@@ -27,7 +27,7 @@ mkdir -m 700 "$runtime"
 # installed), which strace would follow and wait for as long as the display lives.
 sed -e '/<standard_session_servicedirs *\/>/d' -e "s|<listen>.*</listen>|<listen>unix:path=$runtime/bus</listen>|" \
     /usr/share/dbus-1/session.conf >"$work/bus.conf"
-dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile --print-address=3 \
+"${bound_to_test[@]}" dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile --print-address=3 \
     3>"$work/bus.address" 2>"$work/bus.log" &
 end_with_session $!
 wait_for grep -q '^unix:' "$work/bus.address" || { cat "$work/bus.log" >&2; fail "no session bus"; }
@@ -37,8 +37,8 @@ traced_calls+=,rename,renameat,renameat2,link,linkat,symlink,symlinkat
 traced_calls+=,socket,connect,bind,listen,execve,execveat
 
 # LeakSanitizer cannot look at a process that is being traced.
-env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime" \
-    DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus" \
+"${bound_to_test[@]}" env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
+    HOME="$home" XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     strace -f -ff -qq -s 512 -o "$work/trace" -e signal=none \
     -e trace="$traced_calls" \

@@ -44,7 +44,7 @@ start_game() {
     # Key events are not reserved to one client: a second listener on the main window hears
     # every key it is given, auto-repeats included, and none that go to a box.
     keys_log=$1.keys
-    xev -id "$window" -event keyboard >"$keys_log" 2>&1 &
+    "${bound_to_test[@]}" xev -id "$window" -event keyboard >"$keys_log" 2>&1 &
     keys_pid=$!
     end_with_session "$keys_pid"
     # Shift alone means nothing to the game; once it is heard, the listener hears everything.
