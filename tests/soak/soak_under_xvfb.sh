@@ -113,12 +113,35 @@ capture_attempts() {
     import -window root -crop "$((column * 68 / 150))x$((width * 29 / 500))+$x+$y" +repage "$1"
 }
 
+# Whether the play area shows the invitation to start a game, the board's sign that it is idle:
+# dark grey text across its middle, where nothing else the game draws is grey.
+invitation_shown() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$window")
+    import -window root -crop "$((w - column - 10))x20+$((x + 5))+$((y + menu + (h - menu) / 2 - 10))" \
+        +repage -depth 8 txt:- | awk '
+        match($0, /#[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]/) {
+            red = substr($0, RSTART + 1, 2)
+            if (red == substr($0, RSTART + 3, 2) && red == substr($0, RSTART + 5, 2) && red < "80") n++
+        }
+        END { exit !(n >= 20) }'
+}
+
+# Closes the boxes of a verdict and waits for the board to show it is idle again, as it does once
+# the last of them is closed.
+close_verdict() {
+    close_boxes
+    # Each look takes a screenshot: a hundred of them take about as long as the usual ceiling.
+    WAIT_TRIES=100 wait_for invitation_shown ||
+        fail "the play area did not invite to a new game after the verdict"
+}
+
 # Stops the game and closes its verdict: the verdict is a sign that every key given before
 # has been handled.
 stop_and_close_verdict() {
     xdotool key Escape
     wait_for box_open || fail "Escape during a game gave no verdict"
-    close_boxes
+    close_verdict
 }
 
 # Holds F5 for $1 seconds while the game is idle at Facile and no box is open, so that nothing
@@ -294,7 +317,7 @@ close_boxes
 # no tick to end one behind the next step's keys.
 xdotool key F9
 wait_for box_open || fail "F9 gave no verdict"
-close_boxes
+close_verdict
 # Facile, where the target stays where it is seen until it is hit, in the maximised window.
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 wait_for maximised || fail "the window was not maximised"
@@ -308,7 +331,7 @@ wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 wait_for restored || fail "the window was not restored to its designed size"
 xdotool key F9
 wait_for box_open || fail "F9 during a game gave no verdict"
-close_boxes
+close_verdict
 alive
 rss_after_warm_up=$(resident_kb)
 
