@@ -37,7 +37,8 @@ read -r left top width height < <(window_geometry "$output_window")
 start_game() {
     local trace=$1
     shift
-    "${bound_to_test[@]}" env -u DISPLAY WAYLAND_DEBUG=client LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" \
+    "${bound_to_test[@]}" env -u DISPLAY WAYLAND_DEBUG=client \
+        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" \
         "$@" "$game" >"$work/game.log" 2>"$trace" &
     game_pid=$!
 }

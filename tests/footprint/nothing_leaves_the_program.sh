@@ -25,10 +25,11 @@ mkdir -m 700 "$runtime"
 # own at $XDG_RUNTIME_DIR/bus, the system's session bus without the services it would start on
 # demand. Without one, D-Bus would start a bus of its own for the display (where dbus-x11 is
 # installed), which strace would follow and wait for as long as the display lives.
-sed -e '/<standard_session_servicedirs *\/>/d' -e "s|<listen>.*</listen>|<listen>unix:path=$runtime/bus</listen>|" \
+sed -e '/<standard_session_servicedirs *\/>/d' \
+    -e "s|<listen>.*</listen>|<listen>unix:path=$runtime/bus</listen>|" \
     /usr/share/dbus-1/session.conf >"$work/bus.conf"
-"${bound_to_test[@]}" dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile --print-address=3 \
-    3>"$work/bus.address" 2>"$work/bus.log" &
+"${bound_to_test[@]}" dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile \
+    --print-address=3 3>"$work/bus.address" 2>"$work/bus.log" &
 end_with_session $!
 wait_for grep -q '^unix:' "$work/bus.address" || { cat "$work/bus.log" >&2; fail "no session bus"; }
 

@@ -116,13 +116,15 @@ capture_attempts() {
 # Whether the play area shows the invitation to start a game, the board's sign that it is idle:
 # dark grey text across its middle, where nothing else the game draws is grey.
 invitation_shown() {
-    local x y w h
+    local x y w h middle
     read -r x y w h < <(window_geometry "$window")
-    import -window root -crop "$((w - column - 10))x20+$((x + 5))+$((y + menu + (h - menu) / 2 - 10))" \
-        +repage -depth 8 txt:- | awk '
+    middle=$((y + menu + (h - menu) / 2))
+    import -window root -crop "$((w - column - 10))x20+$((x + 5))+$((middle - 10))" +repage \
+        -depth 8 txt:- | awk '
         match($0, /#[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]/) {
             red = substr($0, RSTART + 1, 2)
-            if (red == substr($0, RSTART + 3, 2) && red == substr($0, RSTART + 5, 2) && red < "80") n++
+            grey = red == substr($0, RSTART + 3, 2) && red == substr($0, RSTART + 5, 2)
+            if (grey && red < "80") n++
         }
         END { exit !(n >= 20) }'
 }

@@ -81,8 +81,8 @@ start_x_server() {
     # The file may hold an earlier server's number, and the new server's shell truncates it only
     # once it runs: read before then, DISPLAY would name a server that is gone.
     rm -f "$dir/display"
-    "${bound_to_test[@]}" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/display" \
-        2>"$dir/xvfb.log" &
+    "${bound_to_test[@]}" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
+        3>"$dir/display" 2>"$dir/xvfb.log" &
     xvfb_pid=$!
     wait_for grep -q '^[0-9]' "$dir/display" || fail "Xvfb named no display"
     export DISPLAY=":$(head -n 1 "$dir/display")"
