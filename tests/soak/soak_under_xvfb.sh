@@ -344,17 +344,18 @@ while [ "$SECONDS" -lt "$deadline" ]; do
     sleep "0.$(printf '%02d' "$(random_between 5 25)")"
 done
 
-# The last word: a box is open while the window is closed.
+# The last word: a box is open while the window is closed. A game may still be running and its
+# verdict come at any time: whichever box is open when the window is closed will do, and the
+# keys the window was given are counted once it is gone, when no box can take one meant for it.
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 close_boxes
 rss_at_end=$(resident_kb)
-keys_heard
-f5_in_all=$(presses F5)
 xdotool key F1
 wait_for box_open || fail "F1 showed no box before the close"
 wmctrl -i -c "$window"
 expect_clean_end "closing the window while a box was open"
 end_process "$keys_pid"
+f5_in_all=$(presses F5)
 ! grep -q 'Sanitizer' "$work/game.log" || fail "the sanitizers reported a fault"
 
 actions=0
