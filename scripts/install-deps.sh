@@ -10,7 +10,7 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra fonts-open-sans
     libxcb1-dev
     xvfb xauth xdotool x11-utils openbox imagemagick
-    wmctrl x11-xserver-utils strace
+    wmctrl x11-xserver-utils strace dbus-daemon
     weston qt6-wayland
     desktop-file-utils appstream dpkg-dev lintian
 )

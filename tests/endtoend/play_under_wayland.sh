@@ -20,8 +20,8 @@ unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE
 start_x_session "$work" 1280x1024x24
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-weston --backend=x11-backend.so --use-pixman --width=800 --height=600 --socket=guizzoli \
-    --idle-time=0 >"$work/weston.log" 2>&1 &
+"${bound_to_test[@]}" weston --backend=x11-backend.so --use-pixman --width=800 --height=600 \
+    --socket=guizzoli --idle-time=0 >"$work/weston.log" 2>&1 &
 end_with_session $!
 wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" || { cat "$work/weston.log" >&2; fail "weston did not start"; }
 output_window=$(sed -n 's/.* x11 output .* window id \([0-9]*\)$/\1/p' "$work/weston.log")
@@ -37,7 +37,8 @@ read -r left top width height < <(window_geometry "$output_window")
 start_game() {
     local trace=$1
     shift
-    env -u DISPLAY WAYLAND_DEBUG=client LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" \
+    "${bound_to_test[@]}" env -u DISPLAY WAYLAND_DEBUG=client \
+        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" \
         "$@" "$game" >"$work/game.log" 2>"$trace" &
     game_pid=$!
 }

@@ -20,7 +20,7 @@ start_x_session "$work" 2048x1536x24 # room for the doubled window at its double
 # window manager).
 shoot_at_scale() {
     local scale=$1 window left top width height
-    QT_SCALE_FACTOR=$scale "$game" >"$work/game-$scale.log" 2>&1 &
+    "${bound_to_test[@]}" env QT_SCALE_FACTOR="$scale" "$game" >"$work/game-$scale.log" 2>&1 &
     game_pid=$!
     window=$(game_window)
     [ -n "$window" ] || fail "no window at scale $scale"

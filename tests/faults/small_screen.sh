@@ -17,7 +17,7 @@ start_maximised() {
     screen=$1
     start_x_session "$work" "$screen"
     IFS=x read -r screen_width screen_height _ <<<"$screen"
-    "$game" >"$work/game.log" 2>&1 &
+    "${bound_to_test[@]}" "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
     window=$(game_window)
     [ -n "$window" ] || fail "$screen: no window appeared"

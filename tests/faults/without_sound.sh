@@ -24,7 +24,7 @@ play_case() {
     # A case that failed leaves its game behind.
     [ -z "$game_pid" ] || end_process "$game_pid"
     game_log=$work/game-$((++cases)).log
-    env "$@" "$game" >"$game_log" 2>&1 &
+    "${bound_to_test[@]}" env "$@" "$game" >"$game_log" 2>&1 &
     game_pid=$!
     window=$(game_window)
     [ -n "$window" ] || { fail_case "$case: no window appeared"; return; }

@@ -21,12 +21,25 @@ runtime=$work/runtime
 mkdir "$home"
 mkdir -m 700 "$runtime"
 
+# A desktop session has its session bus, where a desktop's is: the program is given one of its
+# own at $XDG_RUNTIME_DIR/bus, the system's session bus without the services it would start on
+# demand. Without one, D-Bus would start a bus of its own for the display (where dbus-x11 is
+# installed), which strace would follow and wait for as long as the display lives.
+sed -e '/<standard_session_servicedirs *\/>/d' \
+    -e "s|<listen>.*</listen>|<listen>unix:path=$runtime/bus</listen>|" \
+    /usr/share/dbus-1/session.conf >"$work/bus.conf"
+"${bound_to_test[@]}" dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile \
+    --print-address=3 3>"$work/bus.address" 2>"$work/bus.log" &
+end_with_session $!
+wait_for grep -q '^unix:' "$work/bus.address" || { cat "$work/bus.log" >&2; fail "no session bus"; }
+
 traced_calls=open,openat,openat2,creat,truncate,mkdir,mkdirat,rmdir,unlink,unlinkat
 traced_calls+=,rename,renameat,renameat2,link,linkat,symlink,symlinkat
 traced_calls+=,socket,connect,bind,listen,execve,execveat
 
 # LeakSanitizer cannot look at a process that is being traced.
-env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime" \
+"${bound_to_test[@]}" env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
+    HOME="$home" XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     strace -f -ff -qq -s 512 -o "$work/trace" -e signal=none \
     -e trace="$traced_calls" \
@@ -76,18 +89,19 @@ allowed() {
     "write:~/.cache/fontconfig"* | "write:~/.config/pulse"* | "write:/dev/shm/pulse-shm-"*) ;;
     "write:\$XDG_RUNTIME_DIR/pulse"*) ;;
     "write:/dev/snd/"*) ;;
-    # Sockets on this machine only: the display; glibc's name service cache; D-Bus's system,
-    # session and accessibility buses; the sound servers, the user's and the system-wide one.
+    # Sockets on this machine only: the display; glibc's name service cache; D-Bus's system bus,
+    # the session's bus and the accessibility bus; the sound servers, the user's and the
+    # system-wide one.
     "socket:AF_UNIX") ;;
     "connect:@/tmp/.X11-unix/X<n>" | "connect:/tmp/.X11-unix/X<n>") ;;
     "connect:/var/run/nscd/socket" | "connect:/run/nscd/socket") ;;
     "connect:/run/dbus/system_bus_socket" | "connect:/var/run/dbus/system_bus_socket") ;;
-    "connect:\$XDG_RUNTIME_DIR/bus" | "connect:@/tmp/dbus-"*) ;;
+    "connect:\$XDG_RUNTIME_DIR/bus") ;;
     "connect:\$XDG_RUNTIME_DIR/at-spi/bus"* | "connect:@/tmp/.at-spi"*) ;;
     "connect:\$XDG_RUNTIME_DIR/pulse/native" | "connect:\$XDG_RUNTIME_DIR/pipewire-0") ;;
     "connect:/var/run/pulse/native" | "connect:/run/pulse/native") ;;
-    # Programs: the program itself; D-Bus trying to start a session bus where none is set.
-    "program:$(basename "$game")" | "program:dbus-launch") ;;
+    # Programs: the program itself, and nothing else: not even a bus of its own.
+    "program:$(basename "$game")") ;;
     *) return 1 ;;
     esac
 }

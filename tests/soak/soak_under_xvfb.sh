@@ -9,12 +9,15 @@
 # or if a held F5 does not count every one of its repeats as an attempt.
 #
 # Usage: [SOAK_SECONDS=45] [SOAK_SEED=n] [SOAK_KEEP=1] \
-#            soak_under_xvfb.sh path/to/Guizzoli [sanitized]
+#            soak_under_xvfb.sh path/to/Guizzoli path/to/guizzoli_ping_window \
+#            path/to/guizzoli_press_return [sanitized]
 # SOAK_SECONDS is the length of the random play, after about half a minute of set-up and warm-up;
 # SOAK_KEEP keeps the logs and screenshots.
 set -euo pipefail
 game=$1
-sanitized=${2:-}
+ping_window=$2
+press_return=$3
+sanitized=${4:-}
 seconds=${SOAK_SECONDS:-45}
 seed=${SOAK_SEED:-$(date +%s)}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,7 +44,7 @@ start_game() {
     # Key events are not reserved to one client: a second listener on the main window hears
     # every key it is given, auto-repeats included, and none that go to a box.
     keys_log=$1.keys
-    xev -id "$window" -event keyboard >"$keys_log" 2>&1 &
+    "${bound_to_test[@]}" xev -id "$window" -event keyboard >"$keys_log" 2>&1 &
     keys_pid=$!
     end_with_session "$keys_pid"
     # Shift alone means nothing to the game; once it is heard, the listener hears everything.
@@ -64,22 +67,44 @@ keys_heard() {
 }
 
 box_open() { [ "$(open_boxes "$window")" -gt 0 ]; }
-no_box_open() { [ "$(open_boxes "$window")" -eq 0 ]; }
 two_boxes_open() { [ "$(open_boxes "$window")" -ge 2 ]; }
 
-# Closes every box, those that open when another closes included.
+# The program's message boxes, shown or on their way to the screen: its windows that belong to
+# the main window, newest last, since a program numbers the windows it creates upwards.
+boxes_of_the_window() {
+    local id owner
+    owner=$(printf '0x%x' "$window")
+    for id in $(xdotool search --name '^Guizzoli$' 2>/dev/null); do
+        if xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q "# $owner\$"; then echo "$id"; fi
+    done | sort -n
+}
+newest_box() { boxes_of_the_window | tail -n 1; }
+window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
+
+# Closes every box, those that open when another closes included, with one Return each, given to
+# the box's own window so that it can reach no other. A box that follows one just closed is
+# created before the program takes its next events, so the program is asked to answer from its
+# event loop before the boxes are looked for; once none is left, nothing is sent.
 close_boxes() {
-    local rounds=20
-    while [ "$rounds" -gt 0 ]; do
-        rounds=$((rounds - 1))
-        if no_box_open && { sleep 0.3; no_box_open; }; then
-            wait_for has_focus "$window" || fail "the window did not get the keyboard back"
-            return 0
-        fi
-        xdotool key Return
-        sleep 0.1
+    local box rounds=0
+    # A box on its way shows once the window manager has it; a closing one goes when its own
+    # event loop ends, unless a newer box holds that loop up.
+    settled() { window_shown "$box" || window_gone "$box" || [ "$(newest_box)" != "$box" ]; }
+    # Gone, or held up by a newer box that opened before the Return was taken: that one is next.
+    closed() { window_gone "$box" || [ "$(newest_box)" != "$box" ]; }
+    while :; do
+        "$ping_window" "$window" || fail "the program did not answer from its event loop"
+        box=$(newest_box)
+        [ -n "$box" ] || break
+        rounds=$((rounds + 1))
+        [ "$rounds" -le 20 ] || fail "the message boxes would not close"
+        wait_for settled || fail "box $box neither showed nor went"
+        window_shown "$box" && [ "$(newest_box)" = "$box" ] || continue
+        "$press_return" "$box"
+        wait_for closed || fail "box $box did not close on Return"
     done
-    fail "the message boxes would not close"
+    wait_for has_focus "$window" || fail "the window did not get the keyboard back"
 }
 
 # The Tentativi display, from its label to the column's edge, in the window's designed size.
@@ -88,12 +113,37 @@ capture_attempts() {
     import -window root -crop "$((column * 68 / 150))x$((width * 29 / 500))+$x+$y" +repage "$1"
 }
 
+# Whether the play area shows the invitation to start a game, the board's sign that it is idle:
+# dark grey text across its middle, where nothing else the game draws is grey.
+invitation_shown() {
+    local x y w h middle
+    read -r x y w h < <(window_geometry "$window")
+    middle=$((y + menu + (h - menu) / 2))
+    import -window root -crop "$((w - column - 10))x20+$((x + 5))+$((middle - 10))" +repage \
+        -depth 8 txt:- | awk '
+        match($0, /#[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]/) {
+            red = substr($0, RSTART + 1, 2)
+            grey = red == substr($0, RSTART + 3, 2) && red == substr($0, RSTART + 5, 2)
+            if (grey && red < "80") n++
+        }
+        END { exit !(n >= 20) }'
+}
+
+# Closes the boxes of a verdict and waits for the board to show it is idle again, as it does once
+# the last of them is closed.
+close_verdict() {
+    close_boxes
+    # Each look takes a screenshot: a hundred of them take about as long as the usual ceiling.
+    WAIT_TRIES=100 wait_for invitation_shown ||
+        fail "the play area did not invite to a new game after the verdict"
+}
+
 # Stops the game and closes its verdict: the verdict is a sign that every key given before
 # has been handled.
 stop_and_close_verdict() {
     xdotool key Escape
     wait_for box_open || fail "Escape during a game gave no verdict"
-    close_boxes
+    close_verdict
 }
 
 # Holds F5 for $1 seconds while the game is idle at Facile and no box is open, so that nothing
@@ -269,7 +319,7 @@ close_boxes
 # no tick to end one behind the next step's keys.
 xdotool key F9
 wait_for box_open || fail "F9 gave no verdict"
-close_boxes
+close_verdict
 # Facile, where the target stays where it is seen until it is hit, in the maximised window.
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 wait_for maximised || fail "the window was not maximised"
@@ -283,7 +333,7 @@ wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 wait_for restored || fail "the window was not restored to its designed size"
 xdotool key F9
 wait_for box_open || fail "F9 during a game gave no verdict"
-close_boxes
+close_verdict
 alive
 rss_after_warm_up=$(resident_kb)
 
@@ -291,20 +341,21 @@ deadline=$((SECONDS + seconds))
 while [ "$SECONDS" -lt "$deadline" ]; do
     random_action
     alive
-    sleep "0.$(random_between 05 25)"
+    sleep "0.$(printf '%02d' "$(random_between 5 25)")"
 done
 
-# The last word: a box is open while the window is closed.
+# The last word: a box is open while the window is closed. A game may still be running and its
+# verdict come at any time: whichever box is open when the window is closed will do, and the
+# keys the window was given are counted once it is gone, when no box can take one meant for it.
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 close_boxes
 rss_at_end=$(resident_kb)
-keys_heard
-f5_in_all=$(presses F5)
 xdotool key F1
 wait_for box_open || fail "F1 showed no box before the close"
 wmctrl -i -c "$window"
 expect_clean_end "closing the window while a box was open"
 end_process "$keys_pid"
+f5_in_all=$(presses F5)
 ! grep -q 'Sanitizer' "$work/game.log" || fail "the sanitizers reported a fault"
 
 actions=0

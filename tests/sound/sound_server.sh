@@ -16,7 +16,8 @@ set-default-sink nowhere
 SCRIPT
     sound_server_log=$dir/server.log
     # Nothing of the caller's session: no display to publish itself on, no session bus to launch.
-    env -i PATH=/usr/bin:/bin HOME="$dir/home" XDG_RUNTIME_DIR="$dir" PULSE_RUNTIME_PATH="$dir" \
+    "${bound_to_test[@]}" env -i PATH=/usr/bin:/bin HOME="$dir/home" XDG_RUNTIME_DIR="$dir" \
+        PULSE_RUNTIME_PATH="$dir" \
         pulseaudio -n -F "$dir/server.pa" --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
         --high-priority=no --realtime=no --log-target=stderr --log-level=info \
         2>"$sound_server_log" &

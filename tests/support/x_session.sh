@@ -6,6 +6,9 @@
 # is forgotten once it has been waited on, so that no clean-up can signal a process id the system
 # has since given to another program. Source this file; start_x_server sets DISPLAY.
 #
+# A test that a timeout kills outright runs no clean-up: every process that would outlive its
+# shell is started through "${bound_to_test[@]}" (see below), so that the kernel ends it then.
+#
 # Variables a test reads or sets: $work, its scratch folder; $game_pid, the game it started
 # (ended with the session if still running); $failures, the count fail_case keeps. The game's
 # output goes to files named $work/game*.log, which are shown when the test fails.
@@ -37,6 +40,11 @@ fail_case() {
     echo "FAILED: $*" >&2
     failures=$((failures + 1))
 }
+
+# Run before a command that the test starts in the background from its own shell: should that
+# shell die without its clean-up (a timeout's SIGKILL), the command gets SIGTERM. Only for a
+# command started directly by the test's shell, never from a subshell, whose end would end it.
+bound_to_test=(setpriv --pdeathsig TERM)
 
 # Prepares a test or script that runs on a private X server: a scratch folder in $work and, on
 # exit, end_x_test. The folder is kept, and named, when $1 is not empty. Qt is sent to the real
@@ -73,8 +81,8 @@ start_x_server() {
     # The file may hold an earlier server's number, and the new server's shell truncates it only
     # once it runs: read before then, DISPLAY would name a server that is gone.
     rm -f "$dir/display"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/display" \
-        2>"$dir/xvfb.log" &
+    "${bound_to_test[@]}" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
+        3>"$dir/display" 2>"$dir/xvfb.log" &
     xvfb_pid=$!
     wait_for grep -q '^[0-9]' "$dir/display" || fail "Xvfb named no display"
     export DISPLAY=":$(head -n 1 "$dir/display")"
@@ -83,7 +91,7 @@ start_x_server() {
 # Starts Xvfb as start_x_server does, and the openbox window manager on it.
 start_x_session() {
     start_x_server "$@"
-    openbox --sm-disable >"$1/openbox.log" 2>&1 &
+    "${bound_to_test[@]}" openbox --sm-disable >"$1/openbox.log" 2>&1 &
     openbox_pid=$!
     wait_for window_manager_running || { cat "$1/openbox.log" >&2; fail "openbox did not start"; }
 }
@@ -158,7 +166,7 @@ quit_with_f12() {
 open_game_window() {
     local log=$1
     shift
-    env "$@" "$game" >"$log" 2>&1 &
+    "${bound_to_test[@]}" env "$@" "$game" >"$log" 2>&1 &
     game_pid=$!
     window=$(game_window)
     [ -n "$window" ] || fail "no window captioned Guizzoli appeared"
