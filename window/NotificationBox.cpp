@@ -46,8 +46,8 @@ public:
                   centreOnScreen(frame);
               }
           }) {
-        // A box is read and closed, never minimised or maximised; Qt's own title bar, drawn on
-        // Wayland, would otherwise offer both.
+        // A box is read and closed, never minimised or maximised. Window managers read this;
+        // the title bar Qt 6.4 draws itself on Wayland offers both whatever is asked.
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
     }
