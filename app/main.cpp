@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <span>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[]) {
     using namespace guizzoli;
@@ -25,15 +27,25 @@ int main(int argc, char* argv[]) {
         std::fputs(answer->standardError.c_str(), stderr);
         return answer->exitStatus;
     }
-    if (const auto problem = displayProblem()) {
-        std::fprintf(stderr, "Guizzoli: %s.\n", problem->c_str());
+    const DisplayChoice display = chooseDisplay();
+    if (display.problem) {
+        std::fprintf(stderr, "Guizzoli: %s.\n", display.problem->c_str());
         return 1;
     }
 
-    // Qt's options stay off the command line; its QT_* environment variables still apply.
-    int qtArgumentCount = argc > 0 ? 1 : 0;
-    char* qtArguments[] = {argc > 0 ? argv[0] : nullptr, nullptr};
-    QApplication application(qtArgumentCount, qtArguments);
+    // Qt's options stay off the player's command line; its QT_* environment variables still
+    // apply. The platform chosen is Qt's only argument, so that it holds for this process alone
+    // and leaves the environment as the player set it.
+    static char programName[] = "Guizzoli"; // for a start with no arguments at all
+    std::string platformOption = "-platform";
+    std::string platform = display.platform;
+    std::vector<char*> qtArguments{argc > 0 ? argv[0] : programName};
+    if (!platform.empty()) {
+        qtArguments.insert(qtArguments.end(), {platformOption.data(), platform.data()});
+    }
+    int qtArgumentCount = static_cast<int>(qtArguments.size());
+    qtArguments.push_back(nullptr);
+    QApplication application(qtArgumentCount, qtArguments.data());
     // The title heads the message boxes and names the program on the taskbar; a display name
     // would make Qt append it to every window's caption, so none is set.
     const QString title = applicationTitle(QCoreApplication::applicationFilePath());
@@ -47,8 +59,7 @@ int main(int argc, char* argv[]) {
     installAccessibleInterfaces();
     DesktopSounds sounds;
     TForm1 Form1(sounds, title);
-    CloseWhileBoxOpen closeWhileBoxOpen(Form1);
-    QApplication::instance()->installNativeEventFilter(&closeWhileBoxOpen);
+    const CloseWhileBoxOpen closeWhileBoxOpen(Form1);
     Form1.show();
     const int status = QApplication::exec();
     // Qt 6.4's Wayland client can deadlock while it takes its connection down: the display's

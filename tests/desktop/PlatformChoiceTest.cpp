@@ -10,31 +10,39 @@ namespace {
 
 using Platforms = std::vector<std::string_view>;
 
-// The platforms checked for a display are the ones Qt would try: a list asked for wins, options
-// and empty entries dropped; otherwise a named Wayland display or session comes before X11.
-TEST(PlatformChoice, followsQtsOwnChoice) {
+// A list asked for in QT_QPA_PLATFORM wins, options and empty entries dropped. Otherwise a
+// Wayland session, named by its display or its session type, is served through its X server
+// where DISPLAY names one, Wayland only after it; without DISPLAY it is Wayland's. X11 alone
+// where nothing names Wayland.
+TEST(PlatformChoice, aWaylandSessionIsServedThroughItsXServerWhereItHasOne) {
     const struct {
         std::string_view qpaPlatform;
         std::string_view waylandDisplay;
         std::string_view sessionType;
+        std::string_view xDisplay;
         Platforms expected;
     } cases[] = {
-        {"", "", "", {"xcb"}},
-        {"", "", "x11", {"xcb"}},
-        {"", "wayland-1", "", {"wayland", "xcb"}},
-        {"", "", "wayland", {"wayland", "xcb"}},
-        {"xcb", "wayland-1", "wayland", {"xcb"}},
-        {"wayland;xcb", "", "", {"wayland", "xcb"}},
-        {"xcb:fontengine=freetype", "", "", {"xcb"}},
-        {"offscreen", "", "", {"offscreen"}},
-        {"wayland-egl;;xcb:x=1;", "", "", {"wayland-egl", "xcb"}},
-        {";", "wayland-0", "", {"wayland", "xcb"}},
-        {":options-only", "", "", {"xcb"}},
+        {"", "", "", "", {"xcb"}},
+        {"", "", "x11", ":0", {"xcb"}},
+        {"", "wayland-0", "wayland", ":0", {"xcb", "wayland"}},
+        {"", "wayland-1", "", ":1", {"xcb", "wayland"}},
+        {"", "", "wayland", ":0", {"xcb", "wayland"}},
+        {"", "wayland-1", "", "", {"wayland", "xcb"}},
+        {"", "", "wayland", "", {"wayland", "xcb"}},
+        {"wayland", "wayland-0", "wayland", ":0", {"wayland"}},
+        {"xcb", "wayland-1", "wayland", "", {"xcb"}},
+        {"wayland;xcb", "", "", ":0", {"wayland", "xcb"}},
+        {"xcb:fontengine=freetype", "", "", "", {"xcb"}},
+        {"offscreen", "wayland-0", "wayland", ":0", {"offscreen"}},
+        {"wayland-egl;;xcb:x=1;", "", "", "", {"wayland-egl", "xcb"}},
+        {";", "wayland-0", "", ":0", {"xcb", "wayland"}},
+        {":options-only", "", "", "", {"xcb"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platformsToTry(c.qpaPlatform, c.waylandDisplay, c.sessionType), c.expected)
+        EXPECT_EQ(platformsToTry(c.qpaPlatform, c.waylandDisplay, c.sessionType, c.xDisplay),
+                  c.expected)
             << "QT_QPA_PLATFORM=" << c.qpaPlatform << " WAYLAND_DISPLAY=" << c.waylandDisplay
-            << " XDG_SESSION_TYPE=" << c.sessionType;
+            << " XDG_SESSION_TYPE=" << c.sessionType << " DISPLAY=" << c.xDisplay;
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -110,6 +112,50 @@ TEST(NotificationBoxTest, longLinesWrapAtHalfTheScreensWidth) {
         box.accept();
     });
     showNotificationBox(nullptr, QStringLiteral("Guizzoli"), text);
+}
+
+/// How many lines of text `label` shows, from its height: each takes the font's line spacing.
+int linesShown(const QLabel& label) {
+    return qRound(static_cast<double>(label.contentsRect().height()) /
+                  label.fontMetrics().lineSpacing());
+}
+
+// However long the message, the box shows the text wrapped at half the screen's width, and only
+// so: Qt's message box, left to itself, would wrap it again within its own narrower limit.
+TEST(NotificationBoxAtScale2Test, theTextIsWrappedOnceAtHalfTheScreensWidth) {
+    whenTheBoxOpens([](QMessageBox& box) {
+        EXPECT_EQ(box.screen()->geometry().width(), 640) << "run on a 1280 px screen at scale 2";
+        EXPECT_EQ(box.text(),
+                  QStringLiteral("Ti consiglio una caraffa di caffè ed un paio d'occhiali\n!!!"));
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            EXPECT_EQ(linesShown(*label), 2) << "the lines as shown in the box";
+        } else {
+            ADD_FAILURE() << "no label in the box";
+        }
+        box.accept();
+    });
+    showNotificationBox(
+        nullptr, QStringLiteral("Guizzoli"),
+        QStringLiteral("Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"));
+}
+
+// A short message leaves the box narrow, yet its title must still be read in the title bar: in
+// bold, at the size of the desktop's title font, beside an icon and a close button each about
+// twice that font's height wide.
+TEST(NotificationBoxTest, aBoxIsWideEnoughForItsTitle) {
+    const char* const titles[] = {"Guizzoli", "Guizzoli, il gioco dei riflessi"};
+    for (const char* title : titles) {
+        SCOPED_TRACE(title);
+        whenTheBoxOpens([title](QMessageBox& box) {
+            QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+            titleFont.setBold(true);
+            const QFontMetrics metrics(titleFont);
+            EXPECT_GE(box.width(), metrics.horizontalAdvance(QString::fromUtf8(title)) +
+                                       2 * (2 * metrics.height()));
+            box.accept();
+        });
+        showNotificationBox(nullptr, QString::fromUtf8(title), QStringLiteral("Bravo !!!"));
+    }
 }
 
 struct WrapCase {

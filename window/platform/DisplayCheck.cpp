@@ -15,7 +15,8 @@ namespace guizzoli {
 
 std::vector<std::string_view> platformsToTry(std::string_view qpaPlatform,
                                              std::string_view waylandDisplay,
-                                             std::string_view sessionType) {
+                                             std::string_view sessionType,
+                                             std::string_view xDisplay) {
     std::vector<std::string_view> platforms;
     std::string_view list = qpaPlatform;
     while (!list.empty()) {
@@ -29,7 +30,10 @@ std::vector<std::string_view> platformsToTry(std::string_view qpaPlatform,
         return platforms;
     }
     if (!waylandDisplay.empty() || sessionType == "wayland") {
-        return {"wayland", "xcb"};
+        if (!xDisplay.empty()) {
+            return {"xcb", "wayland"};
+        }
+        return {"wayland", "xcb"}; // X11 only to name the missing DISPLAY, should Wayland fail
     }
     return {"xcb"};
 }
@@ -105,25 +109,26 @@ std::optional<std::string> waylandProblem() {
 
 } // namespace
 
-std::optional<std::string> displayProblem() {
+DisplayChoice chooseDisplay() {
+    const std::string_view asked = environment("QT_QPA_PLATFORM");
     std::string problems;
     for (std::string_view platform :
-         platformsToTry(environment("QT_QPA_PLATFORM"), environment("WAYLAND_DISPLAY"),
-                        environment("XDG_SESSION_TYPE"))) {
+         platformsToTry(asked, environment("WAYLAND_DISPLAY"), environment("XDG_SESSION_TYPE"),
+                        environment("DISPLAY"))) {
         std::optional<std::string> problem;
         if (platform == "xcb") {
             problem = xProblem();
         } else if (platform.starts_with("wayland")) {
             problem = waylandProblem();
         } else {
-            return std::nullopt; // Qt judges the other platforms itself
+            return {}; // Qt judges the other platforms itself
         }
         if (!problem) {
-            return std::nullopt;
+            return {asked.empty() ? std::string(platform) : std::string(), std::nullopt};
         }
         problems += (problems.empty() ? "" : "; ") + *problem;
     }
-    return problems;
+    return {{}, problems};
 }
 
 } // namespace guizzoli
