@@ -10,9 +10,9 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 
 #include <string>
-#include <vector>
 
 namespace guizzoli::testing {
 namespace {
@@ -84,6 +84,8 @@ TEST_F(ColoursTest, theCountersShowTheirColourBandsThroughAWholeGame) {
     }
 
     startGame("Facile"); // nothing moves but by a hit
+    // The test gives every tick itself: the window's own clock is held back for this game.
+    timer()->findChild<QTimer*>()->setInterval(24 * 60 * 60 * 1000);
     EXPECT_EQ(ink("Tempo"), expected::lime) << "Tempo 20";
     EXPECT_EQ(ink("Centri"), expected::red) << "Centri 0";
     for (int hits = 1; hits <= 21; ++hits) {
@@ -92,27 +94,19 @@ TEST_F(ColoursTest, theCountersShowTheirColourBandsThroughAWholeGame) {
         EXPECT_EQ(ink("Centri"), centriBand(hits)) << "Centri " << hits;
         EXPECT_EQ(ink("Punteggio"), expected::blue) << "Punteggio " << text("Punteggio");
     }
+    for (int tempo = 19; tempo >= 0; --tempo) {
+        tick();
+        ASSERT_EQ(text("Tempo"), std::to_string(tempo));
+        EXPECT_EQ(ink("Tempo"), tempoBand(tempo)) << "Tempo " << tempo;
+        EXPECT_EQ(ink("Tentativi"), expected::blue) << "Tempo " << tempo;
+    }
 
-    std::vector<int> shown;
-    std::string tempoDuringTheVerdict;
     TColor inkDuringTheVerdict{};
     boxes.whenNextBoxOpens([&](QMessageBox& box) {
-        tempoDuringTheVerdict = text("Tempo");
         inkDuringTheVerdict = ink("Tempo");
         box.accept();
     });
-    // Its own ticks may come too; each colour is judged by the number shown beside it.
-    while (timer()->isEnabled()) {
-        tick();
-        if (timer()->isEnabled()) {
-            const int tempo = std::stoi(text("Tempo"));
-            shown.push_back(tempo);
-            EXPECT_EQ(ink("Tempo"), tempoBand(tempo)) << "Tempo " << tempo;
-            EXPECT_EQ(ink("Tentativi"), expected::blue);
-        }
-    }
-    EXPECT_GE(shown.size(), 15u) << "most of the countdown was seen";
-    EXPECT_EQ(tempoDuringTheVerdict, "0");
+    tick(); // the 21st ends the game
     EXPECT_EQ(inkDuringTheVerdict, expected::red) << "Tempo while the verdict is shown";
     EXPECT_EQ(heard.front(), "tada") << "a won game";
 
