@@ -80,18 +80,25 @@ TEST(DesktopSounds, theBeepFallsBackWhereTheThemeCannotPlayIt) {
         const char* situation;
         EnvironmentSettings environment;
     } cases[] = {
-        {"no sound service", {{"CANBERRA_DRIVER", "none-such"}}},
-        // Found before any audio device is looked for, so this holds with or without one.
-        {"no sound theme",
-         {{"CANBERRA_DRIVER", "alsa"}, {"XDG_DATA_DIRS", empty}, {"XDG_DATA_HOME", empty}}},
+        // First: the audio library reads its configuration once in a process.
         {"no audio device",
          {{"CANBERRA_DRIVER", "alsa"},
           {"ALSA_CONFIG_PATH", noDevices.fileName().toUtf8()},
           {"XDG_DATA_DIRS", "/usr/share"},
           {"XDG_DATA_HOME", empty}}},
+        {"no sound service", {{"CANBERRA_DRIVER", "none-such"}}},
+        // Found before any audio device is looked for, so this holds with or without one.
+        {"no sound theme",
+         {{"CANBERRA_DRIVER", "alsa"}, {"XDG_DATA_DIRS", empty}, {"XDG_DATA_HOME", empty}}},
     };
     for (const auto& c : cases) {
-        const ScopedEnvironment environment(c.environment);
+        // The sound library keeps what it looked up, even what it did not find, in a cache of
+        // the user's that outlives the process: each case starts with an empty one of its own.
+        const QTemporaryDir cache;
+        ASSERT_TRUE(cache.isValid());
+        EnvironmentSettings settings = c.environment;
+        settings.emplace_back("XDG_CACHE_HOME", cache.path().toUtf8());
+        const ScopedEnvironment environment(settings);
         int bells = 0;
         DesktopSounds sounds([&bells] { ++bells; });
         sounds.play(Sound::Beep);
