@@ -1,6 +1,7 @@
 #include "DesktopSounds.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -28,16 +29,6 @@ TEST(SoundThemeEvent, eachSoundIsTheThemesEventForIt) {
         const SoundThemeEvent event = soundThemeEventFor(c.sound);
         EXPECT_EQ(event.id, c.event);
         EXPECT_NE(std::string_view(event.description), "") << c.event;
-    }
-}
-
-// Without an audio device every sound call still returns and nothing breaks, however often.
-TEST(DesktopSounds, playingWithoutAnAudioDeviceReturns) {
-    DesktopSounds sounds;
-    for (int i = 0; i < 3; ++i) {
-        sounds.play(Sound::Beep);
-        sounds.play(Sound::Tada);
-        sounds.play(Sound::Chord);
     }
 }
 
@@ -73,23 +64,41 @@ private:
     std::vector<Saved> saved_;
 };
 
-// Wherever the theme's beep cannot be played, every beep rings the fallback instead, once; the
-// other sounds have no fallback and ring nothing.
+// Wherever the theme's beep cannot be played, every call still returns and every beep rings the
+// fallback instead, once; the other sounds have no fallback and ring nothing.
 TEST(DesktopSounds, theBeepFallsBackWhereTheThemeCannotPlayIt) {
-    const QTemporaryDir noThemes;
-    ASSERT_TRUE(noThemes.isValid());
-    const QByteArray empty = noThemes.path().toUtf8();
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QByteArray empty = scratch.path().toUtf8();
+    // An audio library configured with no device at all, whatever the machine has.
+    QFile noDevices(scratch.filePath(QStringLiteral("asound.conf")));
+    ASSERT_TRUE(noDevices.open(QIODevice::WriteOnly));
+    noDevices.close();
+    // The theme's beep is there to be found, so that only the device is missing.
+    ASSERT_TRUE(QFile::exists(QStringLiteral("/usr/share/sounds/freedesktop/stereo/bell.oga")));
     const struct {
         const char* situation;
         EnvironmentSettings environment;
     } cases[] = {
+        // First: the audio library reads its configuration once in a process.
+        {"no audio device",
+         {{"CANBERRA_DRIVER", "alsa"},
+          {"ALSA_CONFIG_PATH", noDevices.fileName().toUtf8()},
+          {"XDG_DATA_DIRS", "/usr/share"},
+          {"XDG_DATA_HOME", empty}}},
         {"no sound service", {{"CANBERRA_DRIVER", "none-such"}}},
         // Found before any audio device is looked for, so this holds with or without one.
         {"no sound theme",
          {{"CANBERRA_DRIVER", "alsa"}, {"XDG_DATA_DIRS", empty}, {"XDG_DATA_HOME", empty}}},
     };
     for (const auto& c : cases) {
-        const ScopedEnvironment environment(c.environment);
+        // The sound library keeps what it looked up, even what it did not find, in a cache of
+        // the user's that outlives the process: each case starts with an empty one of its own.
+        const QTemporaryDir cache;
+        ASSERT_TRUE(cache.isValid());
+        EnvironmentSettings settings = c.environment;
+        settings.emplace_back("XDG_CACHE_HOME", cache.path().toUtf8());
+        const ScopedEnvironment environment(settings);
         int bells = 0;
         DesktopSounds sounds([&bells] { ++bells; });
         sounds.play(Sound::Beep);

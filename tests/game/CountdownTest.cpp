@@ -7,9 +7,9 @@ using Countdown = GameTest;
 
 TColor expectedBand(int tempo) {
     if (tempo >= 14) {
-        return clLime;
+        return expected::lime;
     }
-    return tempo >= 7 ? clYellow : clRed;
+    return tempo >= 7 ? expected::yellow : expected::red;
 }
 
 // Ticks 1 to 20 count 19 down to 0 through the colour bands; the 21st ends the game once.
@@ -37,8 +37,11 @@ TEST_F(Countdown, lastsTwentyOneTicksThroughTheColourBands) {
 // The band edges: 14 is the last lime, 13 the first yellow, 7 the last yellow, 6 the first red.
 TEST_F(Countdown, bandEdges) {
     startGame(Level::Medio);
-    const std::vector<std::pair<int, TColor>> edges{
-        {14, clLime}, {13, clYellow}, {7, clYellow}, {6, clRed}, {0, clRed}};
+    const std::vector<std::pair<int, TColor>> edges{{14, expected::lime},
+                                                    {13, expected::yellow},
+                                                    {7, expected::yellow},
+                                                    {6, expected::red},
+                                                    {0, expected::red}};
     for (const auto& [tempo, color] : edges) {
         board.tick(value(Counter::Tempo) - tempo);
         EXPECT_EQ(board.fontColor(Counter::Tempo), color) << "Tempo " << tempo;
@@ -50,23 +53,31 @@ struct GameLength {
     std::int64_t milliseconds;
 };
 
+void PrintTo(const GameLength& length, std::ostream* out) {
+    *out << ::testing::PrintToString(length.level) << " lasts " << length.milliseconds << " ms";
+}
+
 class CountdownLength : public GameTest, public ::testing::WithParamInterface<GameLength> {};
 
 // Tempo counts ticks, not seconds: Impossibile's game lasts half as long.
 TEST_P(CountdownLength, aGameFromIdleLastsTwentyOneIntervals) {
     startGame(GetParam().level);
     const std::int64_t start = board.now();
+    std::int64_t verdictAt = -1;
+    board.whenNextBoxOpens([&](std::string_view) { verdictAt = board.now(); });
     board.advance(GetParam().milliseconds - 1);
     EXPECT_TRUE(board.timerEnabled());
+    EXPECT_EQ(verdictAt, -1) << "no verdict before the end";
     board.advance(1);
     EXPECT_FALSE(board.timerEnabled());
-    EXPECT_EQ(board.now() - start, GetParam().milliseconds);
+    EXPECT_EQ(verdictAt - start, GetParam().milliseconds) << "the verdict comes with the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CountdownLength,
                          ::testing::Values(GameLength{Level::Facile, 21'000},
                                            GameLength{Level::Difficile, 21'000},
-                                           GameLength{Level::Impossibile, 10'500}));
+                                           GameLength{Level::Impossibile, 10'500}),
+                         PrintedParamName());
 
 // Nothing ticks while idle.
 TEST_F(Countdown, idleBoardNeverTicks) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Game.h"
+#include "GamePrinters.h"
 #include "LevelTable.h"
+#include "PlayerColours.h"
 #include "PlayerTexts.h"
 #include "ScriptedBoard.h"
 
@@ -58,7 +60,7 @@ protected:
             EXPECT_TRUE(board.enabled(row.selector));
         }
         EXPECT_EQ(board.areaCaption(), expected::invitation);
-        EXPECT_EQ(board.fontColor(Counter::Tempo), clBlue);
+        EXPECT_EQ(board.fontColor(Counter::Tempo), expected::blue);
     }
 
     /// Everything the playing state holds, except the decoys, which depend on the level.

@@ -10,6 +10,10 @@ struct ScoreCase {
     int score;
 };
 
+void PrintTo(const ScoreCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.level) << " scores " << c.score;
+}
+
 class ScoreByLevel : public GameTest, public ::testing::WithParamInterface<ScoreCase> {};
 
 // The score is the hits times the level's points, recomputed at every hit.
@@ -24,15 +28,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, ScoreByLevel,
                          ::testing::Values(ScoreCase{Level::Facile, 210},
                                            ScoreCase{Level::Medio, 420},
                                            ScoreCase{Level::Difficile, 630},
-                                           ScoreCase{Level::Impossibile, 840}));
+                                           ScoreCase{Level::Impossibile, 840}),
+                         PrintedParamName());
 
 // Hits show red up to 19, yellow at exactly 20, lime from 21.
 TEST_F(Hits, countColourTellsHowFarFromAWin) {
     startGame(Level::Medio);
     for (int hits = 1; hits <= 22; ++hits) {
         hit();
-        const TColor expected = hits < 20 ? clRed : hits == 20 ? clYellow : clLime;
-        ASSERT_EQ(board.fontColor(Counter::Centri), expected) << hits << " hits";
+        const TColor band = hits < 20    ? expected::red
+                            : hits == 20 ? expected::yellow
+                                         : expected::lime;
+        ASSERT_EQ(board.fontColor(Counter::Centri), band) << hits << " hits";
     }
     EXPECT_EQ(board.text(Counter::Punteggio), "440");
 }
@@ -41,6 +48,10 @@ struct HitMoveCase {
     Level level;
     std::size_t draws;
 };
+
+void PrintTo(const HitMoveCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.level) << " draws " << c.draws;
+}
 
 class HitMoves : public GameTest, public ::testing::WithParamInterface<HitMoveCase> {};
 
@@ -60,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, HitMoves,
                          ::testing::Values(HitMoveCase{Level::Facile, 2},
                                            HitMoveCase{Level::Medio, 2},
                                            HitMoveCase{Level::Difficile, 6},
-                                           HitMoveCase{Level::Impossibile, 6}));
+                                           HitMoveCase{Level::Impossibile, 6}),
+                         PrintedParamName());
 
 struct BoardSnapshot {
     std::string centri, punteggio, tempo;
@@ -94,7 +106,8 @@ TEST_P(WrongButton, beepsAndTellsAndCountsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, WrongButton,
-                         ::testing::Values(MouseButton::Right, MouseButton::Middle));
+                         ::testing::Values(MouseButton::Right, MouseButton::Middle),
+                         PrintedParamName());
 
 // Ticks go on behind the wrong-button box: they may move the target and even end the game.
 TEST_F(Hits, gameEndsBehindAnOpenWrongButtonBox) {
@@ -146,7 +159,8 @@ TEST_P(DecoyPress, reproachesAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsWithDecoys, DecoyPress,
-                         ::testing::Values(Level::Difficile, Level::Impossibile));
+                         ::testing::Values(Level::Difficile, Level::Impossibile),
+                         PrintedParamName());
 
 } // namespace
 } // namespace guizzoli::testing

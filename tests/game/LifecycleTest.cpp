@@ -24,6 +24,11 @@ struct LevelStart {
     int intervalMs;
 };
 
+void PrintTo(const LevelStart& start, std::ostream* out) {
+    *out << ::testing::PrintToString(start.level) << (start.decoysShown ? " decoys" : "")
+         << (start.movement ? " movement" : "") << ' ' << start.intervalMs << " ms";
+}
+
 class StartingAGame : public GameTest, public ::testing::WithParamInterface<LevelStart> {};
 
 // Starting applies the selected level and resets the displays for a fresh attempt.
@@ -43,9 +48,9 @@ TEST_P(StartingAGame, appliesTheLevelAndResetsTheDisplays) {
     EXPECT_EQ(board.circle(Circle::Shape1).visible, expected.decoysShown);
     EXPECT_EQ(board.circle(Circle::Shape2).visible, expected.decoysShown);
     EXPECT_EQ(board.text(Counter::Tempo), "20");
-    EXPECT_EQ(board.fontColor(Counter::Tempo), clLime);
+    EXPECT_EQ(board.fontColor(Counter::Tempo), expected::lime);
     EXPECT_EQ(board.text(Counter::Centri), "0");
-    EXPECT_EQ(board.fontColor(Counter::Centri), clRed);
+    EXPECT_EQ(board.fontColor(Counter::Centri), expected::red);
     EXPECT_EQ(board.text(Counter::Punteggio), "0");
     EXPECT_EQ(board.text(Counter::Tentativi), "2");
     EXPECT_EQ(board.reseeds(), reseedsBefore + 1);
@@ -56,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, StartingAGame,
                          ::testing::Values(LevelStart{Level::Facile, false, false, 1000},
                                            LevelStart{Level::Medio, false, true, 1000},
                                            LevelStart{Level::Difficile, true, true, 1000},
-                                           LevelStart{Level::Impossibile, true, true, 500}));
+                                           LevelStart{Level::Impossibile, true, true, 500}),
+                         PrintedParamName());
 
 // A game starts by placing only the target: the decoys start where they last stood.
 TEST_F(Lifecycle, startingMovesOnlyTheTarget) {
@@ -71,6 +77,11 @@ TEST_F(Lifecycle, startingMovesOnlyTheTarget) {
 }
 
 enum class Ending { StopButton, Countdown, MenuStop };
+
+void PrintTo(Ending ending, std::ostream* out) {
+    constexpr const char* names[] = {"StopButton", "Countdown", "MenuStop"};
+    *out << names[static_cast<int>(ending)];
+}
 
 class EndingAGame : public GameTest, public ::testing::WithParamInterface<Ending> {
 protected:
@@ -104,7 +115,7 @@ TEST_P(EndingAGame, showsTheVerdictOverTheGameThenGoesIdle) {
         EXPECT_TRUE(board.enabled(Button::Stop));
         EXPECT_FALSE(board.enabled(Level::Facile));
         EXPECT_EQ(board.areaCaption(), "");
-        EXPECT_NE(board.fontColor(Counter::Tempo), clBlue);
+        EXPECT_NE(board.fontColor(Counter::Tempo), expected::blue);
     });
 
     end();
@@ -113,13 +124,13 @@ TEST_P(EndingAGame, showsTheVerdictOverTheGameThenGoesIdle) {
     expectIdle();
     // The last game's results stay on show until the next one starts.
     EXPECT_EQ(board.text(Counter::Centri), "3");
-    EXPECT_EQ(board.fontColor(Counter::Centri), clRed);
+    EXPECT_EQ(board.fontColor(Counter::Centri), expected::red);
     EXPECT_EQ(board.text(Counter::Punteggio), "90");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, EndingAGame,
-                         ::testing::Values(Ending::StopButton, Ending::Countdown,
-                                           Ending::MenuStop));
+                         ::testing::Values(Ending::StopButton, Ending::Countdown, Ending::MenuStop),
+                         PrintedParamName());
 
 // A stopped game keeps the ticks it had left, shown in blue.
 TEST_F(Lifecycle, stoppedGameKeepsItsTicksLeftInBlue) {
@@ -128,7 +139,7 @@ TEST_F(Lifecycle, stoppedGameKeepsItsTicksLeftInBlue) {
     hit(3);
     game.StopClick();
     EXPECT_EQ(board.text(Counter::Tempo), "15");
-    EXPECT_EQ(board.fontColor(Counter::Tempo), clBlue);
+    EXPECT_EQ(board.fontColor(Counter::Tempo), expected::blue);
     EXPECT_EQ(board.notifications(),
               (std::vector<Notification>{heard(Sound::Beep), box(expected::coffee)}));
 }

@@ -10,6 +10,10 @@ struct MovementCase {
     bool moves;
 };
 
+void PrintTo(const MovementCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.level) << (c.moves ? " moves" : " stays");
+}
+
 class MovementByLevel : public GameTest, public ::testing::WithParamInterface<MovementCase> {};
 
 // A target left alone jumps with the decoys, shown or hidden, on every second tick.
@@ -28,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, MovementByLevel,
                          ::testing::Values(MovementCase{Level::Facile, false},
                                            MovementCase{Level::Medio, true},
                                            MovementCase{Level::Difficile, true},
-                                           MovementCase{Level::Impossibile, true}));
+                                           MovementCase{Level::Impossibile, true}),
+                         PrintedParamName());
 
 // A move draws six numbers in order: target top, left; Shape1 top, left; Shape2 top, left.
 TEST_F(Movement, drawsSixNumbersInOrderAgainstTheCurrentArea) {

@@ -20,6 +20,10 @@ struct VerdictCase {
     Notifications heard;
 };
 
+void PrintTo(const VerdictCase& c, std::ostream* out) {
+    *out << c.hits << " hits";
+}
+
 class VerdictByHits : public GameTest, public ::testing::WithParamInterface<VerdictCase> {};
 
 // Each band of hits gets its own sound, started just before its box.
@@ -62,6 +66,10 @@ struct RecordCase {
     int hits;
     Notifications heard; ///< after a first win of 22 hits at Difficile (660 points)
 };
+
+void PrintTo(const RecordCase& c, std::ostream* out) {
+    *out << c.name << ": " << c.hits << " hits at " << ::testing::PrintToString(c.level);
+}
 
 class RecordsAfterAWin : public GameTest, public ::testing::WithParamInterface<RecordCase> {};
 

@@ -187,19 +187,24 @@ TEST_F(AccessibilityTest, onlyTheCirclesInPlayAreVisibleToAScreenReader) {
 }
 
 // A screen reader's press on the target is a hit, and on a decoy it earns the reproach, as a
-// left press with the mouse would.
+// left press with the mouse would. A hit draws the target's place afresh, which may give the
+// place it had, but not three times running (once in 10^15 games).
 TEST_F(AccessibilityTest, thePressActionOfACircleIsALeftPress) {
     startGame("Difficile");
     const QRect before = circle("Cerchio")->geometry();
-    press(circle("Cerchio"));
-    EXPECT_EQ(text("Centri"), "1");
-    EXPECT_EQ(text("Punteggio"), "30");
-    EXPECT_NE(circle("Cerchio")->geometry(), before) << "the target jumped";
+    bool jumped = false;
+    for (int hits = 1; hits <= 3; ++hits) {
+        press(circle("Cerchio"));
+        jumped = jumped || circle("Cerchio")->geometry() != before;
+    }
+    EXPECT_EQ(text("Centri"), "3");
+    EXPECT_EQ(text("Punteggio"), "90");
+    EXPECT_TRUE(jumped) << "the target jumped";
     EXPECT_TRUE(heard.empty());
 
     press(circle("Shape1"));
     EXPECT_EQ(heard, (Perceptions{"beep", box(expected::lighterCircle)}));
-    EXPECT_EQ(text("Centri"), "1");
+    EXPECT_EQ(text("Centri"), "3");
 }
 
 // Where the mouse could not press a circle, neither can a screen reader: hidden, or while a

@@ -7,13 +7,27 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <functional>
+#include <ostream>
 
 namespace guizzoli::testing {
 namespace {
 
-class ClosingTest : public WindowTest {
-protected:
+class ClosingTest;
+
+struct BoxAtClose {
+    const char* name;
+    void (ClosingTest::*prepare)();
+    void (ClosingTest::*openBox)();
+    Perceptions heardUntilTheClose;
+};
+
+void PrintTo(const BoxAtClose& box, std::ostream* out) {
+    *out << box.name;
+}
+
+/// Each case in a window of its own, as the program starts.
+class ClosingTest : public WindowTest, public ::testing::WithParamInterface<BoxAtClose> {
+public:
     void winAGame() {
         key(Qt::Key_Return);
         for (int presses = 0; text("Centri") != "21" && presses < 100; ++presses) {
@@ -21,6 +35,15 @@ protected:
         }
         ASSERT_EQ(text("Centri"), "21");
     }
+    void winAGameAndCloseItsVerdict() {
+        winAGame();
+        key(Qt::Key_Escape); // its boxes are closed with Enter
+    }
+    void startAGame() { key(Qt::Key_Return); }
+    void doNothing() {}
+    void pressEsc() { key(Qt::Key_Escape); }
+    void pressF9() { key(Qt::Key_F9); }
+    void pressF1() { key(Qt::Key_F1); }
     /// Hits the target with the right button, as a player who gets the button wrong.
     void rightPressDuringAGame() {
         key(Qt::Key_Return);
@@ -28,66 +51,50 @@ protected:
     }
 };
 
-struct BoxOpenAtClose {
-    const char* name;
-    std::function<void()> prepare;
-    std::function<void()> openBox;
-    Perceptions heardUntilTheClose;
-};
-
 // Closing the main window while one of its boxes is open ends everything at once: the box goes
 // with the window, and the rest of the verdict (the record announcements of a won game) or of
 // the game makes no sound, opens no box and lets no tick through.
-TEST_F(ClosingTest, closingTheWindowWhileABoxIsOpenEndsEverythingAtOnce) {
-    const BoxOpenAtClose cases[] = {
-        {"Esc after a won game",
-         [this] { winAGame(); },
-         [this] { key(Qt::Key_Escape); },
-         {"tada", box(expected::bravo)}},
-        {"F9 after a won game",
-         [this] {
-             winAGame();
-             key(Qt::Key_Escape); // its verdict is closed by the watcher
-             heard.clear();
-         },
-         [this] { key(Qt::Key_F9); },
-         {"tada", box(expected::bravo)}},
-        {"F1 during a game",
-         [this] { key(Qt::Key_Return); },
-         [this] { key(Qt::Key_F1); },
-         {"tada", box(expected::information)}},
-        {"a right press during a game",
-         [] {},
-         [this] { rightPressDuringAGame(); },
-         {"beep", box(expected::leftButton)}},
-    };
-    for (const BoxOpenAtClose& c : cases) {
-        SCOPED_TRACE(c.name);
-        form = std::make_unique<TForm1>(sounds, QString::fromUtf8(title));
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        heard.clear();
-        c.prepare();
+TEST_P(ClosingTest, closingTheWindowWhileABoxIsOpenEndsEverythingAtOnce) {
+    (this->*GetParam().prepare)();
+    heard.clear();
 
-        bool boxClosedWithTheWindow = false;
-        boxes.whenNextBoxOpens([&](QMessageBox& box) {
-            form->close();
-            boxClosedWithTheWindow = !box.isVisible();
-            if (box.isVisible()) {
-                box.done(0);
-            }
-        });
-        // Whatever the game does after the close happens before this returns: boxes opened then
-        // would be noted, and closed, by the watcher.
-        c.openBox();
+    bool boxClosedWithTheWindow = false;
+    boxes.whenNextBoxOpens([&](QMessageBox& box) {
+        form->close();
+        boxClosedWithTheWindow = !box.isVisible();
+        if (box.isVisible()) {
+            box.done(0);
+        }
+    });
+    // Whatever the game does after the close happens before this returns: boxes opened then
+    // would be noted, and closed, like any other.
+    (this->*GetParam().openBox)();
 
-        EXPECT_EQ(heard, c.heardUntilTheClose);
-        EXPECT_TRUE(boxClosedWithTheWindow);
-        EXPECT_FALSE(form->isVisible());
-        EXPECT_FALSE(timer()->isEnabled());
-    }
+    EXPECT_EQ(heard, GetParam().heardUntilTheClose);
+    EXPECT_TRUE(boxClosedWithTheWindow);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(timer()->isEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachBox, ClosingTest,
+    ::testing::Values(BoxAtClose{"EscAfterAWonGame",
+                                 &ClosingTest::winAGame,
+                                 &ClosingTest::pressEsc,
+                                 {"tada", WindowTest::box(expected::bravo)}},
+                      BoxAtClose{"F9AfterAWonGame",
+                                 &ClosingTest::winAGameAndCloseItsVerdict,
+                                 &ClosingTest::pressF9,
+                                 {"tada", WindowTest::box(expected::bravo)}},
+                      BoxAtClose{"F1DuringAGame",
+                                 &ClosingTest::startAGame,
+                                 &ClosingTest::pressF1,
+                                 {"tada", WindowTest::box(expected::information)}},
+                      BoxAtClose{"RightPressDuringAGame",
+                                 &ClosingTest::doNothing,
+                                 &ClosingTest::rightPressDuringAGame,
+                                 {"beep", WindowTest::box(expected::leftButton)}}),
+    PrintedParamName());
 
 } // namespace
 } // namespace guizzoli::testing

@@ -41,10 +41,27 @@ constexpr Designed designed[] = {
     {"Impossibile", 30, 310, 75, 17}, {"Stop", 37, 45, 75, 25},
 };
 
+/// The font the layout was drawn for, made here rather than taken from the window: the window's
+/// sans serif, 11 pixels, which DejaVu Sans Condensed makes 13 pixels high. Where the desktop
+/// lends another face, it lends this font the same one.
+QFont designedFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+/// The layout's scale: the designed font's height over 13.
+double designedScale() {
+    return QFontMetrics(designedFont()).height() / 13.0;
+}
+
 class LayoutTest : public WindowTest {
 protected:
-    /// Every place and size is scaled by the window font's height over 13.
-    LayoutScale scale{QFontMetrics(form->font()).height() / 13.0};
+    /// Every place and size is scaled by the designed font's height over 13.
+    LayoutScale scale{designedScale()};
 
     QWidget* control(std::string_view name) const {
         return form->findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
@@ -83,13 +100,17 @@ TEST_F(LayoutTest, everyControlStandsAtItsDesignedPlace) {
     EXPECT_EQ(commands()->size(), scale.toPixels(QSize(150, 350)));
 }
 
-// Every font height follows the layout scale, the window font's height over 13: the captions are
-// the window font in bold, the counters 24 designed pixels high; and no text outgrows its control.
+// Every font height follows the layout scale, the designed font's height over 13: the window
+// font is the designed one, the captions it in bold, the counters 24 designed pixels high; and
+// no text outgrows its control.
 TEST_F(LayoutTest, everyFontFollowsTheScaleAndNoTextIsClipped) {
     const QFontInfo windowFace(form->font());
-    const double factor = QFontMetrics(form->font()).height() / 13.0;
+    const double factor = designedScale();
     RecordProperty("windowFace", windowFace.family().toStdString());
     RecordProperty("layoutScale", std::to_string(factor));
+    EXPECT_EQ(windowFace.family(), QFontInfo(designedFont()).family());
+    EXPECT_EQ(windowFace.pixelSize(), QFontInfo(designedFont()).pixelSize());
+    EXPECT_EQ(QFontMetrics(form->font()).height(), QFontMetrics(designedFont()).height());
     EXPECT_EQ(LayoutScale::forWindowFont(form->font()).toPixels(1300), std::lround(1300 * factor));
 
     for (const char* counter : {"Tempo", "Centri", "Punteggio", "Tentativi"}) {
@@ -149,7 +170,7 @@ TEST_F(LayoutTest, theInvitationIsPaintedInTheMiddleOfThePlayArea) {
     QWidget& field = *playArea()->client();
     const QRect inked = inkedPart(field);
     ASSERT_FALSE(inked.isEmpty()) << "nothing painted";
-    const QFontMetrics metrics(form->font());
+    const QFontMetrics metrics(designedFont());
     const int advance = metrics.horizontalAdvance(QString::fromUtf8(expected::invitation));
     EXPECT_LE(std::abs(inked.center().x() - field.rect().center().x()), 2);
     EXPECT_LE(std::abs(inked.center().y() - field.rect().center().y()), 2);
@@ -228,6 +249,38 @@ TEST_F(LayoutTest, aResizedWindowSnapsBackToItsDesignedSize) {
     form->resize(form->size() + QSize(120, 80));
     EXPECT_TRUE(
         QTest::qWaitFor([this] { return clientArea() == scale.toPixels(QSize(500, 350)); }));
+}
+
+/// The window as the tests' machine shows it: the designed face, DejaVu Sans Condensed, 13 pixels
+/// high, so that a designed unit is a pixel. (The layout under another face is
+/// with_another_face.sh's, which runs the LayoutTest suite alone.)
+class WindowAtScaleOneTest : public WindowTest {
+protected:
+    void SetUp() override {
+        const QFontInfo face(designedFont());
+        ASSERT_EQ(face.family(), QStringLiteral("DejaVu Sans Condensed"))
+            << "the tests' machine lacks the designed face (fonts-dejavu-extra)";
+        ASSERT_EQ(QFontMetrics(designedFont()).height(), 13);
+    }
+};
+
+// At scale 1 the client area is 500 × 350 pixels and the controls stand at their designed
+// pixels, in fonts of their designed pixel heights.
+TEST_F(WindowAtScaleOneTest, theWindowHasItsDesignedPixels) {
+    EXPECT_EQ(form->centralWidget()->size(), QSize(500, 350));
+    EXPECT_EQ(QFontMetrics(form->font()).height(), 13);
+    EXPECT_EQ(QFontInfo(form->font()).pixelSize(), 11);
+    for (const Designed& place : designed) {
+        QWidget* widget = form->findChild<QWidget*>(QString::fromUtf8(place.control));
+        ASSERT_NE(widget, nullptr) << place.control;
+        EXPECT_EQ(widget->pos(), QPoint(place.left, place.top)) << place.control;
+    }
+    EXPECT_EQ(button("Inizia")->size(), QSize(75, 25));
+    EXPECT_EQ(circle("Cerchio")->size(), QSize(30, 30));
+    for (const char* counter : {"Tempo", "Centri", "Punteggio", "Tentativi"}) {
+        EXPECT_EQ(QFontInfo(label(counter)->font()).pixelSize(), 24) << counter;
+    }
+    EXPECT_EQ(form->board().areaWidth(), 350);
 }
 
 } // namespace

@@ -4,10 +4,18 @@
 #include "PlayerTexts.h"
 #include "TickTimer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace guizzoli::testing {
 namespace {
@@ -53,17 +61,130 @@ TEST_F(MenuTest, aHeldF5StartsAGameAtEveryRepeat) {
     EXPECT_EQ(text("Tentativi"), "3");
 }
 
-// Shortcuts act on the plain key only.
-TEST_F(MenuTest, shortcutsWithAModifierDoNothing) {
-    for (Qt::KeyboardModifier held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
-        for (Qt::Key shortcut : {Qt::Key_F5, Qt::Key_F1, Qt::Key_F12}) {
-            key(shortcut, held);
+/// A menu item as the player finds it: its caption with the access key marked by "&", and the
+/// key that chooses it from anywhere in the window.
+struct DesignedItem {
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+};
+
+struct DesignedMenu {
+    const char* name;
+    const char* caption;
+    std::vector<DesignedItem> items;
+};
+
+const DesignedMenu designedMenus[] = {
+    {"File1",
+     "&File",
+     {{"Inizia1", "&Inizia", QKeySequence(Qt::Key_F5)},
+      {"Stop1", "&Stop", QKeySequence(Qt::Key_F9)},
+      {"Esci", "&Esci", QKeySequence(Qt::Key_F12)}}},
+    {"N", "&?", {{"Informazioni", "I&nformazioni", QKeySequence(Qt::Key_F1)}}},
+};
+
+// The menu bar holds File and ?, in this order, with their items' captions, access keys and
+// shortcuts, every item enabled and shown.
+TEST_F(MenuTest, theMenusCaptionsAccessKeysAndShortcutsAreAsDesigned) {
+    const QList<QAction*> bar = form->menuBar()->actions();
+    ASSERT_EQ(bar.size(), qsizetype(std::size(designedMenus)));
+    for (std::size_t m = 0; m < std::size(designedMenus); ++m) {
+        const DesignedMenu& designed = designedMenus[m];
+        QMenu* menu = bar[qsizetype(m)]->menu();
+        ASSERT_NE(menu, nullptr) << designed.name;
+        EXPECT_EQ(menu->objectName(), QString::fromUtf8(designed.name));
+        EXPECT_EQ(bar[qsizetype(m)]->text(), QString::fromUtf8(designed.caption));
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(items.size(), qsizetype(designed.items.size())) << designed.name;
+        for (std::size_t i = 0; i < designed.items.size(); ++i) {
+            const DesignedItem& item = designed.items[i];
+            QAction* action = items[qsizetype(i)];
+            EXPECT_EQ(action->objectName(), QString::fromUtf8(item.name));
+            EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
+            EXPECT_EQ(action->shortcuts(), QList<QKeySequence>{item.shortcut}) << item.name;
+            EXPECT_TRUE(action->isEnabled()) << item.name;
+            EXPECT_TRUE(action->isVisible()) << item.name;
         }
     }
-    EXPECT_EQ(text("Tentativi"), "0");
+}
+
+/// Counts how often each menu item is chosen, by its name.
+class ChosenItems {
+public:
+    explicit ChosenItems(QWidget& window) {
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (!action->objectName().isEmpty()) {
+                QObject::connect(
+                    action, &QAction::triggered, &window,
+                    [this, name = action->objectName().toStdString()] { ++counts_[name]; });
+            }
+        }
+    }
+    std::map<std::string, int> counts() const { return counts_; }
+
+private:
+    std::map<std::string, int> counts_;
+};
+
+// Each shortcut chooses its item on the plain key only: with Shift, Ctrl or Alt held it does
+// nothing, during a game and after one.
+TEST_F(MenuTest, eachShortcutActsOnThePlainKeyOnly) {
+    const ChosenItems chosen(*form);
+    const Qt::KeyboardModifier held[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
+    const std::pair<Qt::Key, const char*> shortcuts[] = {{Qt::Key_F5, "Inizia1"},
+                                                         {Qt::Key_F9, "Stop1"},
+                                                         {Qt::Key_F1, "Informazioni"},
+                                                         {Qt::Key_F12, "Esci"}};
+    key(Qt::Key_Return); // a game runs: F9 would judge it, F1 would open a box
+    for (const auto& [shortcut, item] : shortcuts) {
+        for (const Qt::KeyboardModifier modifier : held) {
+            key(shortcut, modifier);
+        }
+        EXPECT_TRUE(chosen.counts().empty()) << item << " with a modifier";
+    }
+    EXPECT_EQ(text("Tentativi"), "1");
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(form->isVisible());
+
+    std::map<std::string, int> expected;
+    for (const auto& [shortcut, item] : shortcuts) {
+        key(shortcut);
+        ++expected[item];
+        EXPECT_EQ(chosen.counts(), expected) << item << " alone";
+    }
+    EXPECT_FALSE(form->isVisible()) << "F12 closed the window";
 }
+
+struct MenuAccess {
+    const char* item;
+    Qt::Key menuKey; ///< typed with Alt, opens the menu
+    Qt::Key itemKey; ///< typed alone in the open menu, chooses the item
+};
+
+void PrintTo(const MenuAccess& access, std::ostream* out) {
+    *out << access.item;
+}
+
+class MenuAccessKeyTest : public MenuTest, public ::testing::WithParamInterface<MenuAccess> {};
+
+// Alt and the menu's underlined letter open it; the item's underlined letter then chooses it.
+TEST_P(MenuAccessKeyTest, altAndTheMenusLetterThenTheItemsLetterChooseIt) {
+    const ChosenItems chosen(*form);
+    key(GetParam().menuKey, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+        << "no menu opened";
+    QTest::keyClick(QApplication::activePopupWidget(), GetParam().itemKey);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !chosen.counts().empty(); }));
+    EXPECT_EQ(chosen.counts(), (std::map<std::string, int>{{GetParam().item, 1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachItem, MenuAccessKeyTest,
+                         ::testing::Values(MenuAccess{"Inizia1", Qt::Key_F, Qt::Key_I},
+                                           MenuAccess{"Stop1", Qt::Key_F, Qt::Key_S},
+                                           MenuAccess{"Esci", Qt::Key_F, Qt::Key_E},
+                                           MenuAccess{"Informazioni", Qt::Key_Question, Qt::Key_N}),
+                         PrintedParamName());
 
 // F9 before any game: the records were 0 already and there is no game to judge.
 TEST_F(MenuTest, f9BeforeAnyGameShowsNothing) {
@@ -122,6 +243,7 @@ TEST_F(MenuTest, theWindowTakesNoInputWhileABoxIsOpen) {
         box.accept();
     });
     key(Qt::Key_F1);
+    EXPECT_EQ(heard, (Perceptions{"tada", box(expected::information)}));
     EXPECT_EQ(text("Tentativi"), "1");
     EXPECT_EQ(text("Centri"), "0");
     EXPECT_TRUE(timer()->isEnabled());

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace guizzoli::testing {
@@ -26,7 +27,9 @@ public:
     std::vector<QRect> places;
 };
 
-// A left press on the target is a hit: it counts, scores by the level and moves the target.
+// A left press on the target is a hit: it counts, scores by the level and moves the target to
+// a place drawn afresh. A draw may give the place it had (one in 320 × 320), never three times
+// running but once in 10^15 games.
 TEST_F(MouseTest, aLeftPressOnTheTargetIsAHit) {
     startGame("Medio");
     const QRect before = circle("Cerchio")->geometry();
@@ -34,8 +37,13 @@ TEST_F(MouseTest, aLeftPressOnTheTargetIsAHit) {
     pressOnTarget();
     EXPECT_EQ(text("Centri"), "1");
     EXPECT_EQ(text("Punteggio"), "20");
-    ASSERT_EQ(after.places.size(), 1u);
-    EXPECT_NE(after.places.front(), before) << "the target jumped";
+    pressOnTarget();
+    pressOnTarget();
+    EXPECT_EQ(text("Centri"), "3");
+    EXPECT_EQ(text("Punteggio"), "60");
+    ASSERT_EQ(after.places.size(), 3u);
+    EXPECT_TRUE(std::ranges::any_of(after.places, [&](QRect place) { return place != before; }))
+        << "the target jumped";
     EXPECT_TRUE(heard.empty());
 }
 

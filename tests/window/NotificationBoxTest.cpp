@@ -1,5 +1,6 @@
 #include "NotificationBox.h"
 #include "LineWrap.h"
+#include "OpenedBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -18,33 +18,18 @@
 namespace guizzoli::testing {
 namespace {
 
-/// Runs `whileOpen` on the box as soon as showNotificationBox has opened it.
-void whenTheBoxOpens(std::function<void(QMessageBox&)> whileOpen) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, whileOpen = std::move(whileOpen)] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            poll->deleteLater();
-            poll->stop();
-            whileOpen(*box);
-        }
-    });
-    poll->start(5);
-}
-
-/// Makes sure a box is closed even if the way under test failed, so that the test goes on.
-void closeIfStillOpen(QMessageBox& box) {
-    if (box.isVisible()) {
-        ADD_FAILURE() << "the box stayed open";
-        box.done(0);
-    }
-}
+/// Boxes opened directly, without the window.
+class NotificationBoxTest : public ::testing::Test {
+protected:
+    OpenedBoxes boxes;
+};
 
 // The box has the given title, no icon, one button "OK", and stands in the middle of the screen.
-TEST(NotificationBoxTest, aBoxIsTitledPlainAndCentredOnTheScreen) {
+TEST_F(NotificationBoxTest, aBoxIsTitledPlainAndCentredOnTheScreen) {
     QWidget owner;
     owner.setGeometry(10, 10, 200, 100);
     owner.show();
-    whenTheBoxOpens([](QMessageBox& box) {
+    boxes.whenNextBoxOpens([](QMessageBox& box) {
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Guizzoli"));
         EXPECT_EQ(box.text(), QStringLiteral("Bravo !!!"));
         EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
@@ -58,6 +43,7 @@ TEST(NotificationBoxTest, aBoxIsTitledPlainAndCentredOnTheScreen) {
         box.accept();
     });
     showNotificationBox(&owner, QStringLiteral("Guizzoli"), QStringLiteral("Bravo !!!"));
+    EXPECT_EQ(boxes.seen().size(), 1u);
 }
 
 struct ClosingWay {
@@ -66,7 +52,7 @@ struct ClosingWay {
 };
 
 // Enter, the keypad's Enter, Esc, the button and the title bar's close button each close the box.
-TEST(NotificationBoxTest, everyWayOfClosingTheBoxReturns) {
+TEST_F(NotificationBoxTest, everyWayOfClosingTheBoxReturns) {
     const ClosingWay ways[] = {
         {"Return", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }},
         {"keypad Enter",
@@ -78,22 +64,20 @@ TEST(NotificationBoxTest, everyWayOfClosingTheBoxReturns) {
     };
     for (const ClosingWay& way : ways) {
         SCOPED_TRACE(way.name);
-        whenTheBoxOpens([&way](QMessageBox& box) {
-            way.close(box);
-            closeIfStillOpen(box);
-        });
+        boxes.whenNextBoxOpens([&way](QMessageBox& box) { way.close(box); });
         showNotificationBox(nullptr, QStringLiteral("Guizzoli"), QStringLiteral("Testo"));
     }
+    EXPECT_EQ(boxes.seen().size(), std::size(ways));
 }
 
 // A long line wraps at half the screen's width; line feeds of the text are kept.
-TEST(NotificationBoxTest, longLinesWrapAtHalfTheScreensWidth) {
+TEST_F(NotificationBoxTest, longLinesWrapAtHalfTheScreensWidth) {
     QString longLine;
     for (int word = 0; word < 60; ++word) {
         longLine += QStringLiteral("parola%1 ").arg(word);
     }
     const QString text = QStringLiteral("Prima riga\n") + longLine.trimmed();
-    whenTheBoxOpens([&](QMessageBox& box) {
+    boxes.whenNextBoxOpens([&](QMessageBox& box) {
         const QStringList lines = box.text().split(QLatin1Char('\n'));
         EXPECT_GT(lines.size(), 2);
         EXPECT_EQ(lines.front(), QStringLiteral("Prima riga"));
@@ -112,6 +96,7 @@ TEST(NotificationBoxTest, longLinesWrapAtHalfTheScreensWidth) {
         box.accept();
     });
     showNotificationBox(nullptr, QStringLiteral("Guizzoli"), text);
+    EXPECT_EQ(boxes.seen().size(), 1u);
 }
 
 /// How many lines of text `label` shows, from its height: each takes the font's line spacing.
@@ -122,8 +107,10 @@ int linesShown(const QLabel& label) {
 
 // However long the message, the box shows the text wrapped at half the screen's width, and only
 // so: Qt's message box, left to itself, would wrap it again within its own narrower limit.
-TEST(NotificationBoxAtScale2Test, theTextIsWrappedOnceAtHalfTheScreensWidth) {
-    whenTheBoxOpens([](QMessageBox& box) {
+using NotificationBoxAtScale2Test = NotificationBoxTest;
+
+TEST_F(NotificationBoxAtScale2Test, theTextIsWrappedOnceAtHalfTheScreensWidth) {
+    boxes.whenNextBoxOpens([](QMessageBox& box) {
         EXPECT_EQ(box.screen()->geometry().width(), 640) << "run on a 1280 px screen at scale 2";
         EXPECT_EQ(box.text(),
                   QStringLiteral("Ti consiglio una caraffa di caffè ed un paio d'occhiali\n!!!"));
@@ -137,16 +124,17 @@ TEST(NotificationBoxAtScale2Test, theTextIsWrappedOnceAtHalfTheScreensWidth) {
     showNotificationBox(
         nullptr, QStringLiteral("Guizzoli"),
         QStringLiteral("Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"));
+    EXPECT_EQ(boxes.seen().size(), 1u);
 }
 
 // A short message leaves the box narrow, yet its title must still be read in the title bar: in
 // bold, at the size of the desktop's title font, beside an icon and a close button each about
 // twice that font's height wide.
-TEST(NotificationBoxTest, aBoxIsWideEnoughForItsTitle) {
+TEST_F(NotificationBoxTest, aBoxIsWideEnoughForItsTitle) {
     const char* const titles[] = {"Guizzoli", "Guizzoli, il gioco dei riflessi"};
     for (const char* title : titles) {
         SCOPED_TRACE(title);
-        whenTheBoxOpens([title](QMessageBox& box) {
+        boxes.whenNextBoxOpens([title](QMessageBox& box) {
             QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
             titleFont.setBold(true);
             const QFontMetrics metrics(titleFont);
@@ -156,6 +144,7 @@ TEST(NotificationBoxTest, aBoxIsWideEnoughForItsTitle) {
         });
         showNotificationBox(nullptr, QString::fromUtf8(title), QStringLiteral("Bravo !!!"));
     }
+    EXPECT_EQ(boxes.seen().size(), 2u);
 }
 
 struct WrapCase {

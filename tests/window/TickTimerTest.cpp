@@ -60,14 +60,23 @@ TEST_F(TickTimerTest, aDisabledTimerStoresTheIntervalAndStartsAFreshPeriodWhenEn
     EXPECT_GT(timer.remainingTime(), period);
 }
 
-// An enabled timer delivers ticks through the event loop; a disabled one none.
+// An enabled timer delivers ticks through the event loop; once disabled, from one of its own
+// ticks as the game's end does, it delivers none: not in the fifty periods that follow.
 TEST_F(TickTimerTest, anEnabledTimerTicksAndADisabledOneStops) {
     QSignalSpy ticks(&timer, &TickTimer::tick);
+    QObject::connect(&timer, &TickTimer::tick, &timer, [this] { timer.setEnabled(false); });
     timer.setInterval(1);
-    EXPECT_TRUE(ticks.wait(5'000));
-    timer.setEnabled(false);
+    ASSERT_TRUE(ticks.wait(5'000));
     EXPECT_FALSE(timer.isEnabled());
     EXPECT_EQ(timer.remainingTime(), -1);
+
+    QTimer fiftyPeriods;
+    fiftyPeriods.setTimerType(Qt::PreciseTimer);
+    fiftyPeriods.setSingleShot(true);
+    QSignalSpy over(&fiftyPeriods, &QTimer::timeout);
+    fiftyPeriods.start(50 * timer.interval());
+    ASSERT_TRUE(over.wait(5'000));
+    EXPECT_EQ(ticks.count(), 1);
 }
 
 } // namespace

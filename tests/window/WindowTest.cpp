@@ -12,42 +12,18 @@
 
 namespace guizzoli::testing {
 
-namespace {
-constexpr const char* notedMark = "guizzoli_test_noted";
-} // namespace
-
 void RecordedSounds::play(Sound sound) {
     constexpr const char* names[] = {"tada", "chord", "beep"};
     log_.push_back(names[static_cast<int>(sound)]);
 }
 
-MessageBoxWatcher::MessageBoxWatcher(Perceptions& log) : log_(log) {
-    // Boxes run their own event loop, in which this timer goes on firing.
-    poll_.setInterval(5);
-    QObject::connect(&poll_, &QTimer::timeout, [this] { look(); });
-    poll_.start();
-}
-
-void MessageBoxWatcher::look() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    // Boxes are made afresh for each message, often at the same address: mark the ones noted.
-    if (box == nullptr || !box->isVisible() || box->property(notedMark).toBool()) {
-        return;
-    }
-    box->setProperty(notedMark, true);
-    log_.push_back("box " + box->windowTitle().toStdString() + ": " + box->text().toStdString());
-    if (scripts_.empty()) {
-        QTest::keyClick(box, Qt::Key_Return);
-        return;
-    }
-    WhileOpen script = std::move(scripts_.front());
-    scripts_.pop_front();
-    script(*box);
-}
-
 WindowTest::WindowTest() {
-    // As the program starts.
     installAccessibleInterfaces();
+    openWindow();
+}
+
+void WindowTest::openWindow() {
+    // As the program starts.
     form = std::make_unique<TForm1>(sounds, QString::fromUtf8(title));
     form->show();
     form->activateWindow();

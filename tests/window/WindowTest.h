@@ -1,15 +1,12 @@
 #pragma once
 
+#include "GamePrinters.h"
+#include "OpenedBoxes.h"
 #include "Sounds.h"
 #include "TForm1.h"
 
-#include <QMessageBox>
-#include <QTimer>
-
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,26 +37,13 @@ private:
     Perceptions& log_;
 };
 
-/// Notes every message box as it opens and closes it with Enter, unless the test scripted what
-/// to do while the next one is open (that script then has to close it).
-class MessageBoxWatcher {
-public:
-    using WhileOpen = std::function<void(QMessageBox& box)>;
-
-    explicit MessageBoxWatcher(Perceptions& log);
-    void whenNextBoxOpens(WhileOpen whileOpen) { scripts_.push_back(std::move(whileOpen)); }
-
-private:
-    void look();
-
-    Perceptions& log_;
-    QTimer poll_;
-    std::deque<WhileOpen> scripts_;
-};
-
 /// The program's window as it is at start-up, shown and active, with its sounds and message
 /// boxes noted.
 class WindowTest : public ::testing::Test {
+public:
+    /// A box line as the log holds it.
+    static std::string box(std::string_view text);
+
 protected:
     WindowTest();
     ~WindowTest() override;
@@ -83,12 +67,14 @@ protected:
     void pressOnTarget(Qt::MouseButton button = Qt::LeftButton);
     void startGame(const char* levelName);
 
-    /// A box line as the log holds it.
-    static std::string box(std::string_view text);
+    /// Opens a fresh window, as the program starts, in place of any earlier one.
+    void openWindow();
 
     Perceptions heard;
     RecordedSounds sounds{heard};
-    MessageBoxWatcher boxes{heard};
+    OpenedBoxes boxes{[this](const OpenedBoxes::Seen& box) {
+        heard.push_back("box " + box.title.toStdString() + ": " + box.text.toStdString());
+    }};
     std::unique_ptr<TForm1> form;
 };
 
