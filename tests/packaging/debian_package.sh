@@ -110,12 +110,27 @@ build_id=$(readelf -n "$root/usr/games/Guizzoli" | awk '/Build ID:/ { print $3 }
 [ -n "$build_id" ] || fail "the executable has no build id"
 dbgsym=("$work/$package-dbgsym_"*.deb)
 [ -f "${dbgsym[0]}" ] || fail "no $package-dbgsym package was built"
-dpkg-deb -c "${dbgsym[0]}" | grep -q "/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug$" ||
+dpkg-deb -x "${dbgsym[0]}" "$work/dbgsym"
+[ -f "$work/dbgsym/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ] ||
     fail "$package-dbgsym lacks the symbols of build id $build_id"
 
-# --- Hardening: the executable as shipped, and every compiler and linker call ----------------
-hardening-check "$root/usr/games/Guizzoli" || fail "hardening-check finds a protection missing"
-blhc --all "$log" || fail "blhc finds a hardening flag missing in the build log"
+# --- Hardening: the executable as shipped, every compiler and linker call, every source file --
+# Debian 12's C library start files carry no control-flow protection mark, and the linker marks
+# an executable only when every file it links does: no program on Debian 12 earns that mark.
+# Stack clash protection shows only in functions with a frame larger than a page, which this
+# program may not have. Both are proven instead by the compiler's record of every source file.
+hardening-check --nocfprotection "$root/usr/games/Guizzoli" ||
+    fail "hardening-check finds a protection missing"
+# Debian's compiler makes position-independent code unasked: --debian does not require -fPIE.
+[ -z "$(blhc --debian --all "$log")" ] || fail "blhc finds hardening flags missing in the build log"
+producers=$(find "$work/dbgsym" -name '*.debug' -exec readelf --debug-dump=info {} + 2>/dev/null |
+    sed -n 's/.*DW_AT_producer.*: \(GNU .*\)/\1/p')
+[ -n "$producers" ] || fail "the debug symbols name no compiler"
+for flag in -O2 -fstack-protector-strong -fstack-clash-protection -fcf-protection=full; do
+    lacking=$(grep -cv -- " $flag\( \|$\)" <<<"$producers" || true)
+    [ "$lacking" -eq 0 ] || fail "$lacking source files of the executable were compiled without $flag"
+done
+echo "Every source file of the executable: -O2 -fstack-protector-strong -fstack-clash-protection -fcf-protection=full"
 
 # --- Lintian, with every tag it knows, on the source and binary packages ---------------------
 lintian --pedantic --display-info --tag-display-limit 0 --fail-on error,warning "$changes" ||
