@@ -11,8 +11,9 @@ function(guizzoli_read_release changelog)
     if(NOT heading MATCHES "^guizzoli \\(([^)]+)\\)")
         message(FATAL_ERROR "${changelog} starts with no entry: ${heading}")
     endif()
-    if(NOT CMAKE_MATCH_1 MATCHES "^${PROJECT_VERSION}(\\+[0-9]+)?$")
-        message(FATAL_ERROR "${changelog}'s latest version ${CMAKE_MATCH_1} "
+    set(version ${CMAKE_MATCH_1})
+    if(NOT version MATCHES "^${PROJECT_VERSION}(\\+[0-9]+)?$")
+        message(FATAL_ERROR "${changelog}'s latest version ${version} "
             "is not the project's version ${PROJECT_VERSION}")
     endif()
 
