@@ -1,4 +1,4 @@
-# Manual pages and Debian's changelog are installed compressed: gzip at its best, without the
+# Manual pages are installed compressed: gzip at its best, without the
 # file's name and time, so that the same sources always give the same bytes.
 find_program(GZIP gzip REQUIRED)
 

@@ -13,6 +13,5 @@ for type in RelWithDebInfo MinSizeRel None; do
     dir=build/type-$type
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DGUIZZOLI_WERROR=ON
     cmake --build "$dir" -j "$jobs"
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs" \
-        -E '^(EndToEnd|Faults|Soak|Footprint|Sound)\.|^deb_package'
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --label-exclude display
 done

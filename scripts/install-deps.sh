@@ -12,7 +12,8 @@ packages=(
     xvfb xauth xdotool x11-utils openbox imagemagick
     wmctrl x11-xserver-utils strace dbus-daemon
     weston qt6-wayland
-    desktop-file-utils appstream dpkg-dev lintian
+    desktop-file-utils appstream fontconfig
+    build-essential dpkg-dev debhelper lintian devscripts blhc autopkgtest diffoscope-minimal
 )
 
 missing=()

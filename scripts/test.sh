@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in the optimised Release build, once under AddressSanitizer
 # and UndefinedBehaviorSanitizer. Both treat warnings as errors. Tests that need a real X server
-# start their own Xvfb.
+# start their own Xvfb. The Release suite also builds the Debian source package and runs its
+# autopkgtest, which installs the package on this machine and removes it, with sudo when you are
+# not root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the Debian source and binary packages from this tree, in a folder of the caller's: a
+# copy of the tree is built there, so that dpkg-buildpackage, which writes its packages beside the
+# tree it builds, leaves nothing outside that folder. The build's output goes to build.log there.
+#
+#     scripts/package.sh <folder> [dpkg-buildpackage option...]
+#
+# The tree is copied as it is, uncommitted changes included, without its build folders.
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+out=$1
+shift
+
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+tree=$out/guizzoli-$version
+mkdir -p "$tree"
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    # Tracked and new files alike, but none deleted since, nor any git is told to ignore, such
+    # as build/.
+    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+        grep -zvxF -f <(git ls-files -z --deleted | tr '\0' '\n') |
+        tar --null -T - -cf -) | tar -C "$tree" -xf -
+else
+    # An unpacked source package: it is the tree already.
+    tar -C "$source_dir" --exclude=./build --exclude='./obj-*' -cf - . | tar -C "$tree" -xf -
+fi
+
+(cd "$tree" && dpkg-buildpackage -us -uc -J"$(nproc)" "$@") >"$out/build.log" 2>&1 || {
+    tail -n 100 "$out/build.log" >&2
+    echo "dpkg-buildpackage failed; its whole output is in $out/build.log" >&2
+    exit 1
+}
+ls "$out"/*.changes
