@@ -11,13 +11,14 @@
 # place; a game must play to its verdict and F12 end the program with status 0. Closing the
 # window while a box is open must end the program at once, with status 0 and no other window.
 # Usage: play_through_x11.sh DESKTOP path/to/Guizzoli [folder for screenshots]
-set -euo pipefail
+set -Eeuo pipefail
 desktop=$1 game=$2 shots=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
 source "$here/desktops.sh"
 
 prepare_x_test
+trap 'echo "FAILED: line $LINENO: $BASH_COMMAND" >&2' ERR
 case $desktop in
 mutter-x11) start_mutter_x11 ;;
 mutter-wayland) start_nested_mutter ;;
@@ -33,12 +34,12 @@ session_environment=(DISPLAY="$DISPLAY")
 # "count x y" of the pure blue pixels in a region "x y width height" of the desktop's screen:
 # how many, and the middle of the rectangle that holds them.
 blue_on_screen() {
-    local box
+    local count box
     photograph "$work/screen.png"
     read -r count box < <(convert "$work/screen.png" -crop "${3}x${4}+${1}+${2}" +repage \
         -fill black +opaque '#0000FF' -fill white -opaque '#0000FF' \
-        -format '%[fx:int(mean * w * h + 0.5)] %@\n' info:)
-    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || { echo 0 0 0; return; }
+        -format '%[fx:int(mean * w * h + 0.5)] %@\n' info:) || true
+    [[ ${box:-} =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || { echo 0 0 0; return; }
     echo "$count" $(($1 + BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) $(($2 + BASH_REMATCH[4] + BASH_REMATCH[2] / 2))
 }
 
@@ -108,7 +109,6 @@ close_box
 xdotool key a Return
 target_shown() { read -r blue target_x target_y < <(blue_on_screen "$left" "$top" $((width * 350 / 500)) "$height") && [ "$blue" -gt 100 ]; }
 wait_for target_shown || fail "Enter showed no blue target"
-target_shown
 first_x=$target_x first_y=$target_y
 # The desktop's screen and its X server share coordinates, whichever server shows the screen.
 xdotool mousemove "$target_x" "$target_y" click 1

@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# Plays the built game natively on a Wayland desktop, where the compositor, not the program,
+# places the windows. The desktop is one of
+#   mutter           GNOME's Mutter with no X server: the game finds no DISPLAY
+#   kwin             Plasma's KWin with no X server
+#   mutter-asked     Mutter with its XWayland, the player asking for Wayland (QT_QPA_PLATFORM)
+# The window must come up on Wayland; F1's box and a verdict's box must be dialogs of the window,
+# with no minimise or maximise button on their title bars; a game must play to its verdict and
+# F12 end the program with status 0. Closing the window from its title bar while a box is open
+# must end the program at once, with status 0 and no other window. Where the compositor puts
+# each window is measured on its screen and reported.
+# Usage: play_on_wayland.sh DESKTOP path/to/Guizzoli [folder for screenshots]
+set -Eeuo pipefail
+desktop=$1 game=$2 shots=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/x_session.sh"
+source "$here/../support/wayland_input.sh"
+source "$here/desktops.sh"
+
+prepare_x_test
+trap 'echo "FAILED: line $LINENO: $BASH_COMMAND" >&2' ERR
+game_environment=(WAYLAND_DISPLAY=guizzoli)
+case $desktop in
+mutter) start_nested_mutter no-x11 ;;
+kwin) start_nested_kwin ;;
+mutter-asked)
+    start_nested_mutter
+    game_environment+=(DISPLAY="$xwayland_display" QT_QPA_PLATFORM=wayland)
+    ;;
+*) fail "no desktop named $desktop" ;;
+esac
+
+# Starts the game, its Wayland requests and events traced to $1.
+start_game() {
+    trace=$1
+    env -u DISPLAY WAYLAND_DEBUG=client "${game_environment[@]}" "$game" >"$work/game.log" 2>"$trace" &
+    game_pid=$!
+    wait_for main_window_active || fail "no Wayland window of the game became active"
+}
+
+# "x y width height" on the X screen of what changed most between two photographs of the
+# desktop: the largest patch of changed pixels, a window that came up or changed as a whole.
+largest_change() {
+    compare "$1" "$2" -compose src -highlight-color white -lowlight-color black png:- 2>/dev/null |
+        convert - -define connected-components:verbose=true -connected-components 8 null: |
+        awk -v ox="$left" -v oy="$top" '
+            $NF ~ /255\)$|white/ && $4 > best {
+                best = $4; split($2, g, /[x+]/); x = g[3]; y = g[4]; w = g[1]; h = g[2]
+            }
+            END { if (best) print ox + x, oy + y, w, h; else exit 1 }'
+}
+
+# The buttons on the title bar of a window photographed in $1 at "x y width height" in $2..$5:
+# one line "x y" a button, the small dark shapes in the title bar's right half, right of its
+# centred title. Letters standing close together merge into words, wider than any button, and
+# the window's edges run taller than the strip looked at.
+title_bar_buttons() {
+    local x=$2 y=$3 w=$4
+    convert "$1" -crop "${w}x24+$((x - left))+$((y - top + 2))" +repage -colorspace gray \
+        -threshold 45% -negate -morphology Dilate Rectangle:5x1 \
+        -define connected-components:verbose=true -connected-components 8 null: |
+        awk -v ox="$x" -v oy="$((y + 2))" -v half="$((w / 2))" '
+            $NF ~ /255\)$|white/ {
+                split($2, g, /[x+]/)
+                if (g[3] > half && g[1] <= 20 && g[2] <= 16 && $4 >= 6)
+                    printf "%d %d\n", ox + g[3] + g[1] / 2, oy + g[4] + g[2] / 2
+            }'
+}
+
+# Waits until the screen has settled since the photograph $1, two photographs in a row the
+# same, and something has come up on it; sets shown to "x y width height" of what changed most,
+# and keeps the photograph in $work/shown.png.
+wait_shown() {
+    local before=$1
+    settled() {
+        photograph "$work/shown.png"
+        photograph "$work/shown-again.png"
+        [ "$(compare -metric AE "$work/shown.png" "$work/shown-again.png" null: 2>&1)" = 0 ] &&
+            shown=$(largest_change "$before" "$work/shown.png")
+    }
+    wait_for settled
+}
+
+# The toplevels the game made, in order: its main window first.
+toplevels() { sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p' "$trace"; }
+
+# The box that has just opened: the game's newest toplevel, a dialog of its main window with
+# the keyboard; checks its parent and its title bar's buttons, and reports where it stands.
+check_box() {
+    local what=$1 before=$2 main box x y w h buttons
+    main=$(toplevels | head -n 1) box=$(toplevels | tail -n 1)
+    grep -q "$box\.set_parent($main)" "$trace" || fail_case "$what: the box is not a dialog of the window"
+    wait_shown "$before" || fail "$what: no box appeared on the screen"
+    read -r x y w h <<<"$shown"
+    echo "$what: the box, title bar included, is at $((x - left)),$((y - top)) ${w}x$h, its centre at $(((2 * (x - left) + w) / 2)),$(((2 * (y - top) + h) / 2))"
+    buttons=$(title_bar_buttons "$work/shown.png" "$x" "$y" "$w" | wc -l)
+    [ "$buttons" -eq 1 ] || fail_case "$what: the box's title bar shows $buttons buttons, not the close button alone"
+}
+
+keyboard_entered() { [ "$(count '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(')" -ge "$1" ]; }
+box_open() { [ "$(toplevels | wc -l)" -gt "$1" ] && keyboard_entered "$2"; }
+box_closed() { [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge "$1" ] && main_window_active; }
+
+# The desktop as the compositor draws it with no window, once it has drawn it in full: two
+# photographs a moment apart agree.
+desktop_drawn() {
+    photograph "$work/desktop.png"
+    photograph "$work/desktop-again.png"
+    [ "$(compare -metric AE "$work/desktop.png" "$work/desktop-again.png" null: 2>&1)" = 0 ]
+}
+wait_for desktop_drawn || fail "the compositor's screen never settled"
+start_game "$work/wayland.trace"
+grep -q 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' "$trace" || fail "no toplevel titled Guizzoli"
+wait_shown "$work/desktop.png" || fail "the window did not show"
+read -r wx wy ww wh <<<"$shown"
+cp "$work/shown.png" "$work/window.png"
+echo "$desktop: the compositor put the window, title bar included, at $((wx - left)),$((wy - top)) ${ww}x$wh"
+[ -z "$shots" ] || photograph "$shots/idle.png"
+
+press F1 59
+wait_for box_open 1 2 || fail "F1 showed no box with the keyboard"
+check_box "F1" "$work/window.png"
+[ -z "$shots" ] || photograph "$shots/information.png"
+press Return 28
+wait_for box_closed 1 || fail "Return did not close F1's box"
+
+# Facile, where the target stays until it is hit; a hit, and the countdown runs out.
+press a 30
+press Return 28
+target_shown() { read -r area target_x target_y < <(largest_blue_patch) && [ "$area" -gt 300 ]; }
+wait_for target_shown || fail "Enter showed no blue target"
+point_at "$target_x" "$target_y"
+click_left
+first_x=$target_x first_y=$target_y
+target_moved() { target_shown && { [ "$target_x" -ne "$first_x" ] || [ "$target_y" -ne "$first_y" ]; }; }
+wait_for target_moved || fail "a click on the target did not move it"
+# The pointer leaves, so that nothing it points at changes in the photographs.
+xdotool mousemove --sync "$outside_x" "$outside_y"
+photograph "$work/playing.png"
+[ -z "$shots" ] || cp "$work/playing.png" "$shots/game.png"
+WAIT_TRIES=1200 wait_for box_open 2 4 || fail "the game gave no verdict"
+check_box "the verdict" "$work/playing.png"
+[ -z "$shots" ] || photograph "$shots/verdict.png"
+press Return 28
+wait_for box_closed 2 || fail "Return did not close the verdict"
+echo "a game played to its verdict"
+
+quit_with_f12 press F12 88
+echo "F12 ended the program with status 0"
+
+# A second run: a game, F1's box over it, and the window closed with its title bar's button.
+start_game "$work/closed.trace"
+wait_shown "$work/desktop.png" || fail "the window did not show again"
+read -r wx wy ww wh <<<"$shown"
+[ -z "$shots" ] || cp "$work/shown.png" "$shots/closing.png"
+close_button=$(title_bar_buttons "$work/shown.png" "$wx" "$wy" "$ww" | tail -n 1)
+[ -n "$close_button" ] || fail "no button on the window's title bar"
+press Return 28
+press F1 59
+wait_for box_open 1 2 || fail "F1 showed no box during the game"
+windows_made=$(toplevels | wc -l)
+read -r bx by <<<"$close_button"
+point_at "$bx" "$by"
+click_left
+expect_clean_end "closing the window while a box was open"
+[ "$(toplevels | wc -l)" -eq "$windows_made" ] || fail_case "a window opened after the close"
+echo "closing the window while a box was open ended the program with status 0, nothing more shown"
+
+[ "$failures" -eq 0 ]
