@@ -30,9 +30,11 @@ mutter-asked)
 *) fail "no desktop named $desktop" ;;
 esac
 
-# Starts the game, its Wayland requests and events traced to $1.
+# Starts the game, its Wayland requests and events traced to $1, the pointer away from the
+# compositor's screen, so that the photographs show the window alone.
 start_game() {
     trace=$1
+    xdotool mousemove --sync "$outside_x" "$outside_y"
     env -u DISPLAY WAYLAND_DEBUG=client "${game_environment[@]}" "$game" >"$work/game.log" 2>"$trace" &
     game_pid=$!
     wait_for main_window_active || fail "no Wayland window of the game became active"
@@ -41,7 +43,8 @@ start_game() {
 # "x y width height" on the X screen of what changed most between two photographs of the
 # desktop: the largest patch of changed pixels, a window that came up or changed as a whole.
 largest_change() {
-    compare "$1" "$2" -compose src -highlight-color white -lowlight-color black png:- 2>/dev/null |
+    # compare exits 1 when the photographs differ, which is the point here.
+    { compare "$1" "$2" -compose src -highlight-color white -lowlight-color black png:- 2>/dev/null || true; } |
         convert - -define connected-components:verbose=true -connected-components 8 null: |
         awk -v ox="$left" -v oy="$top" '
             $NF ~ /255\)$|white/ && $4 > best {
@@ -51,7 +54,7 @@ largest_change() {
 }
 
 # The buttons on the title bar of a window photographed in $1 at "x y width height" in $2..$5:
-# one line "x y" a button, the small dark shapes in the title bar's right half, right of its
+# one line "x y" a button from left to right, the small dark shapes in the title bar's right half, right of its
 # centred title. Letters standing close together merge into words, wider than any button, and
 # the window's edges run taller than the strip looked at.
 title_bar_buttons() {
@@ -64,19 +67,22 @@ title_bar_buttons() {
                 split($2, g, /[x+]/)
                 if (g[3] > half && g[1] <= 20 && g[2] <= 16 && $4 >= 6)
                     printf "%d %d\n", ox + g[3] + g[1] / 2, oy + g[4] + g[2] / 2
-            }'
+            }' | sort -n
 }
 
 # Waits until the screen has settled since the photograph $1, two photographs in a row the
-# same, and something has come up on it; sets shown to "x y width height" of what changed most,
-# and keeps the photograph in $work/shown.png.
+# same, with something at least $2 by $3 pixels come up on it, a window and not a stray change
+# of what was there; sets shown to "x y width height" of what changed most, and keeps the
+# photograph in $work/shown.png.
 wait_shown() {
-    local before=$1
+    local before=$1 least_width=$2 least_height=$3
     settled() {
+        local w h
         photograph "$work/shown.png"
         photograph "$work/shown-again.png"
         [ "$(compare -metric AE "$work/shown.png" "$work/shown-again.png" null: 2>&1)" = 0 ] &&
-            shown=$(largest_change "$before" "$work/shown.png")
+            shown=$(largest_change "$before" "$work/shown.png") &&
+            read -r _ _ w h <<<"$shown" && [ "$w" -ge "$least_width" ] && [ "$h" -ge "$least_height" ]
     }
     wait_for settled
 }
@@ -85,16 +91,20 @@ wait_shown() {
 toplevels() { sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p' "$trace"; }
 
 # The box that has just opened: the game's newest toplevel, a dialog of its main window with
-# the keyboard; checks its parent and its title bar's buttons, and reports where it stands.
+# the keyboard, of a fixed size, so that no compositor maximises it; reports where it stands
+# and how many buttons its title bar shows.
 check_box() {
-    local what=$1 before=$2 main box x y w h buttons
+    local what=$1 before=$2 main box x y w h buttons min max
     main=$(toplevels | head -n 1) box=$(toplevels | tail -n 1)
     grep -q "$box\.set_parent($main)" "$trace" || fail_case "$what: the box is not a dialog of the window"
-    wait_shown "$before" || fail "$what: no box appeared on the screen"
+    min=$(sed -n "s/.*-> $box\.set_min_size(\(.*\))/\1/p" "$trace" | tail -n 1)
+    max=$(sed -n "s/.*-> $box\.set_max_size(\(.*\))/\1/p" "$trace" | tail -n 1)
+    [ -n "$min" ] && [ "$min" = "$max" ] ||
+        fail_case "$what: the box may be resized, from ${min:-any size} to ${max:-any size}"
+    wait_shown "$before" 150 80 || fail "$what: no box appeared on the screen"
     read -r x y w h <<<"$shown"
-    echo "$what: the box, title bar included, is at $((x - left)),$((y - top)) ${w}x$h, its centre at $(((2 * (x - left) + w) / 2)),$(((2 * (y - top) + h) / 2))"
     buttons=$(title_bar_buttons "$work/shown.png" "$x" "$y" "$w" | wc -l)
-    [ "$buttons" -eq 1 ] || fail_case "$what: the box's title bar shows $buttons buttons, not the close button alone"
+    echo "$what: the box, title bar included, is at $((x - left)),$((y - top)) ${w}x$h, its centre at $(((2 * (x - left) + w) / 2)),$(((2 * (y - top) + h) / 2)), $buttons buttons on its title bar"
 }
 
 keyboard_entered() { [ "$(count '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(')" -ge "$1" ]; }
@@ -111,7 +121,7 @@ desktop_drawn() {
 wait_for desktop_drawn || fail "the compositor's screen never settled"
 start_game "$work/wayland.trace"
 grep -q 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' "$trace" || fail "no toplevel titled Guizzoli"
-wait_shown "$work/desktop.png" || fail "the window did not show"
+wait_shown "$work/desktop.png" 400 300 || fail "the window did not show"
 read -r wx wy ww wh <<<"$shown"
 cp "$work/shown.png" "$work/window.png"
 echo "$desktop: the compositor put the window, title bar included, at $((wx - left)),$((wy - top)) ${ww}x$wh"
@@ -150,7 +160,7 @@ echo "F12 ended the program with status 0"
 
 # A second run: a game, F1's box over it, and the window closed with its title bar's button.
 start_game "$work/closed.trace"
-wait_shown "$work/desktop.png" || fail "the window did not show again"
+wait_shown "$work/desktop.png" 400 300 || fail "the window did not show again"
 read -r wx wy ww wh <<<"$shown"
 [ -z "$shots" ] || cp "$work/shown.png" "$shots/closing.png"
 close_button=$(title_bar_buttons "$work/shown.png" "$wx" "$wy" "$ww" | tail -n 1)

@@ -40,14 +40,16 @@ press() { deliver "wl_keyboard@[0-9]*\.key([0-9]*, [0-9]*, $2, 1)" key "$1"; }
 click_left() { deliver 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' click 1; }
 
 # Brings the pointer onto a point of the X screen from outside the compositor's output, as a
-# player's pointer comes in, and waits until the compositor has given it to a surface of the
-# client: the compositor passes on no pointer input before the pointer has entered its window.
+# player's pointer comes in, and waits until the compositor has passed it on to the client: the
+# compositor passes on no pointer input before the pointer has entered its window. Where the
+# client's surface already had the pointer, the compositor reports a motion rather than an
+# enter, as the pointer leaving the compositor's window is not always passed on as a leave.
 point_at() {
-    local pointer_entered='^\[ *[0-9.]*\] wl_pointer@[0-9]*\.enter(' before
+    local arrived='^\[ *[0-9.]*\] wl_pointer@[0-9]*\.\(enter\|motion\)(' before
     xdotool mousemove --sync "$outside_x" "$outside_y"
-    before=$(count "$pointer_entered")
+    before=$(count "$arrived")
     xdotool mousemove --sync "$1" "$2"
-    wait_for grew "$pointer_entered" "$before" || fail "the pointer never entered the client's window"
+    wait_for grew "$arrived" "$before" || fail "the pointer never reached the client's window"
 }
 
 # What the compositor shows, as a PNG on stdout.
