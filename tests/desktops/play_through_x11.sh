@@ -53,6 +53,24 @@ allowed_actions() {
     xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | sed 's/.*= //; s/_NET_WM_ACTION_//g' | tr ', ' '\n\n' | grep .
 }
 
+# The functions a window asks its window manager to offer in its Motif hints, those of move,
+# resize, minimise, maximise and close it asks for, in that order; "all" when it asks for none
+# in particular.
+motif_functions() {
+    local hints flags functions name bit asked=()
+    hints=$(xprop -id "$1" -notype _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r flags functions _ <<<"$hints"
+    if [ -z "$hints" ] || [ $((flags & 1)) -eq 0 ] || [ $((functions & 1)) -ne 0 ]; then
+        echo all
+        return
+    fi
+    for name in resize:2 move:4 minimise:8 maximise:16 close:32; do
+        bit=${name#*:}
+        [ $((functions & bit)) -eq 0 ] || asked+=("${name%:*}")
+    done
+    echo "${asked[*]}"
+}
+
 # Whether the window manager has framed a window with a title bar of its own: the frame's top,
 # where the title stands, is as high as a line of text at least.
 framed_with_title_bar() {
@@ -65,7 +83,7 @@ framed_with_title_bar() {
 # screen with its frame within 2 pixels each way, close its only action among minimise,
 # maximise and close. $1 names it in the messages.
 check_box() {
-    local what=$1 x y w h dx dy actions
+    local what=$1 x y w h dx dy asked actions
     wait_for framed_with_title_bar "$box" || fail "$what: the desktop gave the box no title bar"
     xprop -id "$box" WM_TRANSIENT_FOR | grep -q "window id # $(printf '0x%x' "$window")$" ||
         fail_case "$what: the box does not belong to the window"
@@ -77,10 +95,28 @@ check_box() {
     WAIT_TRIES=100 wait_for box_centred ||
         fail_case "$what: the box, frame included, is at $x,$y ${w}x$h: its centre is off the screen's by $((dx / 2)),$((dy / 2))"
     echo "$what: the box with its frame is at $x,$y ${w}x$h, its centre $(((2 * x + w) / 2)),$(((2 * y + h) / 2))"
+    # What the desktop shows of the box: a compositor shows a new window black until the
+    # program's first picture of it arrives; the box's face is light.
+    box_drawn() {
+        local bx by bw bh
+        read -r bx by bw bh < <(window_geometry "$box")
+        photograph "$work/box.png"
+        [ "$(convert "$work/box.png" -crop "${bw}x${bh}+${bx}+${by}" -colorspace gray -format '%[fx:mean > 0.5]' info:)" = 1 ]
+    }
+    WAIT_TRIES=100 wait_for box_drawn || fail_case "$what: the box was never shown drawn"
+    asked=$(motif_functions "$box")
+    if [ "$asked" = all ] || grep -qw -e minimise -e maximise <<<"$asked"; then
+        fail_case "$what: the box asks the window manager to offer: $asked"
+    fi
     actions=$(allowed_actions "$box")
+    echo "$what: the box's actions: $(echo $actions)"
     grep -qx CLOSE <<<"$actions" || fail_case "$what: the box cannot be closed from its title bar"
-    if grep -qx -e MINIMIZE -e MAXIMIZE_HORZ -e MAXIMIZE_VERT <<<"$actions"; then
-        fail_case "$what: the box can be minimised or maximised: $(echo $actions)"
+    if grep -qx -e MAXIMIZE_HORZ -e MAXIMIZE_VERT <<<"$actions"; then
+        fail_case "$what: the box can be maximised"
+    fi
+    # KWin lets every dialog whose main window is shown be minimised, whatever it asks for.
+    if [ "$desktop" != kwin-wayland ] && grep -qx MINIMIZE <<<"$actions"; then
+        fail_case "$what: the box can be minimised"
     fi
 }
 
