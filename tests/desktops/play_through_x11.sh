@@ -10,9 +10,9 @@
 # and nothing else; maximise must fill the screen and restore give back the designed size and
 # place; a game must play to its verdict and F12 end the program with status 0. Closing the
 # window while a box is open must end the program at once, with status 0 and no other window.
-# Usage: play_through_x11.sh DESKTOP path/to/Guizzoli [folder for screenshots]
+# Usage: play_through_x11.sh DESKTOP path/to/Guizzoli path/to/guizzoli_ping_window [folder for screenshots]
 set -Eeuo pipefail
-desktop=$1 game=$2 shots=${3:-}
+desktop=$1 game=$2 ping_window=$3 shots=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
 source "$here/desktops.sh"
@@ -120,14 +120,17 @@ check_box() {
     fi
 }
 
-# Closes the open box with Return and waits for the keyboard to come back to the window.
+# Closes the open box with Return and waits for the keyboard to come back to the window, and for
+# the program to have taken that in: keys sent before it has would find no active window.
 close_box() {
     xdotool key Return
     wait_for no_box_open || fail "Return did not close the box"
     wait_for has_focus "$window" || fail "the window did not get the keyboard back"
+    "$ping_window" "$window" || fail "the program did not answer from its event loop"
 }
 
 open_game_window "$work/game.log" "${session_environment[@]}"
+"$ping_window" "$window" || fail "the program did not answer from its event loop"
 read -r x y w h < <(framed_geometry "$window")
 echo "$desktop: the window with its frame at $x,$y ${w}x$h, inside at $left,$top ${width}x$height"
 [ "$x,$y" = 173,125 ] || fail_case "the window with its frame is at $x,$y, not at 173,125"
@@ -144,12 +147,16 @@ close_box
 # Facile, where the target stays until it is hit; a hit, and the countdown runs out.
 xdotool key a Return
 target_shown() { read -r blue target_x target_y < <(blue_on_screen "$left" "$top" $((width * 350 / 500)) "$height") && [ "$blue" -gt 100 ]; }
-wait_for target_shown || fail "Enter showed no blue target"
+# Each look photographs the screen: a few dozen looks are seconds enough.
+WAIT_TRIES=60 wait_for target_shown || fail "Enter showed no blue target"
 first_x=$target_x first_y=$target_y
 # The desktop's screen and its X server share coordinates, whichever server shows the screen.
-xdotool mousemove "$target_x" "$target_y" click 1
+# The press comes once the program has taken in the pointer's arrival over the target.
+xdotool mousemove --sync "$target_x" "$target_y"
+"$ping_window" "$window" || fail "the program did not answer from its event loop"
+xdotool click 1
 target_moved() { target_shown && { [ "$target_x" -ne "$first_x" ] || [ "$target_y" -ne "$first_y" ]; }; }
-wait_for target_moved || fail "a click on the target did not move it"
+WAIT_TRIES=60 wait_for target_moved || fail "a click on the target did not move it"
 [ -z "$shots" ] || photograph "$shots/game.png"
 WAIT_TRIES=1200 wait_for box_open || fail "the game gave no verdict"
 check_box "the verdict"
@@ -174,6 +181,7 @@ echo "F12 ended the program with status 0"
 
 # A second run: a game, F1's box over it, and the window closed from the title bar's menu.
 open_game_window "$work/game-closed.log" "${session_environment[@]}"
+"$ping_window" "$window" || fail "the program did not answer from its event loop"
 xdotool key Return F1
 wait_for box_open || fail "F1 showed no box during the game"
 xprop -root -spy _NET_CLIENT_LIST >"$work/clients" 2>/dev/null &
