@@ -144,11 +144,13 @@ press Return 28
 wait_for box_closed 1 || fail "Return did not close F1's box"
 
 # Facile, where the target stays until it is hit; a hit, and the countdown runs out. The hit
-# must land within the game's twenty seconds, and a look for the target takes a second or two:
-# past the countdown no look can find it.
+# must land within the game's twenty seconds: a look for the target, on the window alone, takes
+# a second or so on a busy machine; past the countdown no look can find it.
 press a 30
 press Return 28
-target_shown() { read -r area target_x target_y < <(largest_blue_patch) && [ "$area" -gt 300 ]; }
+target_shown() {
+    read -r area target_x target_y < <(largest_blue_patch "$wx" "$wy" "$ww" "$wh") && [ "$area" -gt 300 ]
+}
 WAIT_TRIES=20 wait_for target_shown || fail "Enter showed no blue target"
 point_at "$target_x" "$target_y"
 click_left

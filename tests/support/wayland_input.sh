@@ -60,17 +60,19 @@ point_at() {
 }
 
 # What the compositor shows, as a PPM on stdout: a PNG takes seconds to compress, and the
-# target must be found while a game runs.
+# target must be found while a game runs. Only the part "x y width height" of the X screen when
+# given.
 compositor_screen() {
-    import -window root -crop "${width}x${height}+${left}+${top}" +repage ppm:-
+    import -window root -crop "${3:-$width}x${4:-$height}+${1:-$left}+${2:-$top}" +repage ppm:-
 }
 
-# "area x y" of the largest patch of pure blue on the compositor's screen, the target's disc
-# when one is shown (the blue digits are far smaller), in X screen coordinates.
+# "area x y" of the largest patch of pure blue on the compositor's screen, or on the part of it
+# given as compositor_screen takes it, the target's disc when one is shown (the blue digits are
+# far smaller), in X screen coordinates. The smaller the part, the sooner the answer.
 largest_blue_patch() {
-    compositor_screen | convert - -fill black +opaque '#0000FF' -fill white -opaque '#0000FF' \
+    compositor_screen "$@" | convert - -fill black +opaque '#0000FF' -fill white -opaque '#0000FF' \
         -define connected-components:verbose=true -connected-components 8 null: |
-        awk -v ox="$left" -v oy="$top" '
+        awk -v ox="${1:-$left}" -v oy="${2:-$top}" '
             $NF ~ /255,255,255|white/ && $4 > best { best = $4; split($3, c, ","); x = c[1]; y = c[2] }
             END { printf "%d %d %d\n", best, ox + x, oy + y }'
 }
