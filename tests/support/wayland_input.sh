@@ -39,6 +39,13 @@ press() { deliver "wl_keyboard@[0-9]*\.key([0-9]*, [0-9]*, $2, 1)" key "$1"; }
 # Presses the left button where the pointer is.
 click_left() { deliver 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' click 1; }
 
+# Moves the X pointer to $1,$2 and waits until it is there. xdotool's own wait, asked to move
+# the pointer where it already stands, waits for a move that never comes, fifteen seconds long.
+move_pointer() {
+    [ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd ' ')" = "$1 $2" ] ||
+        xdotool mousemove --sync "$1" "$2"
+}
+
 # Brings the pointer onto a point of the X screen from outside the compositor's output, as a
 # player's pointer comes in, and waits until the compositor has passed it on to the client: the
 # compositor passes on no pointer input before the pointer has entered its window. Where the
@@ -46,23 +53,26 @@ click_left() { deliver 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' click
 # enter, as the pointer leaving the compositor's window is not always passed on as a leave.
 point_at() {
     local arrived='^\[ *[0-9.]*\] wl_pointer@[0-9]*\.\(enter\|motion\)(' before
-    xdotool mousemove --sync "$outside_x" "$outside_y"
+    move_pointer "$outside_x" "$outside_y"
     before=$(count "$arrived")
-    xdotool mousemove --sync "$1" "$2"
+    move_pointer "$1" "$2"
     wait_for grew "$arrived" "$before" || fail "the pointer never reached the client's window"
 }
 
-# What the compositor shows, as a PNG on stdout.
+# What the compositor shows, as a PPM on stdout: a PNG takes seconds to compress, and the
+# target must be found while a game runs. Only the part "x y width height" of the X screen when
+# given.
 compositor_screen() {
-    import -window root -crop "${width}x${height}+${left}+${top}" +repage png:-
+    import -window root -crop "${3:-$width}x${4:-$height}+${1:-$left}+${2:-$top}" +repage ppm:-
 }
 
-# "area x y" of the largest patch of pure blue on the compositor's screen, the target's disc
-# when one is shown (the blue digits are far smaller), in X screen coordinates.
+# "area x y" of the largest patch of pure blue on the compositor's screen, or on the part of it
+# given as compositor_screen takes it, the target's disc when one is shown (the blue digits are
+# far smaller), in X screen coordinates. The smaller the part, the sooner the answer.
 largest_blue_patch() {
-    compositor_screen | convert - -fill black +opaque '#0000FF' -fill white -opaque '#0000FF' \
+    compositor_screen "$@" | convert - -fill black +opaque '#0000FF' -fill white -opaque '#0000FF' \
         -define connected-components:verbose=true -connected-components 8 null: |
-        awk -v ox="$left" -v oy="$top" '
+        awk -v ox="${1:-$left}" -v oy="${2:-$top}" '
             $NF ~ /255,255,255|white/ && $4 > best { best = $4; split($3, c, ","); x = c[1]; y = c[2] }
             END { printf "%d %d %d\n", best, ox + x, oy + y }'
 }
