@@ -31,16 +31,17 @@ export DISPLAY=$xwayland_display
 session_environment=(DISPLAY="$DISPLAY")
 [ "$desktop" = mutter-x11 ] || session_environment+=(WAYLAND_DISPLAY=guizzoli)
 
-# "count x y" of the pure blue pixels in a region "x y width height" of the desktop's screen:
-# how many, and the middle of the rectangle that holds them.
-blue_on_screen() {
+# "count x y" of the pure blue pixels in the game's play area, as the program last drew its
+# window: how many, and the middle of the rectangle that holds them, on the screen. The window's
+# own picture, not the compositor's screen, which a busy compositor brings up to date late.
+blue_in_play_area() {
     local count box
-    photograph "$work/screen.png"
-    read -r count box < <(convert "$work/screen.png" -crop "${3}x${4}+${1}+${2}" +repage \
+    import -window "$window" "$work/window.miff"
+    read -r count box < <(convert "$work/window.miff" -crop "$((width * 350 / 500))x${height}+0+0" +repage \
         -fill black +opaque '#0000FF' -fill white -opaque '#0000FF' \
         -format '%[fx:int(mean * w * h + 0.5)] %@\n' info:) || true
     [[ ${box:-} =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || { echo 0 0 0; return; }
-    echo "$count" $(($1 + BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) $(($2 + BASH_REMATCH[4] + BASH_REMATCH[2] / 2))
+    echo "$count" $((left + BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) $((top + BASH_REMATCH[4] + BASH_REMATCH[2] / 2))
 }
 
 # The one box of the game on the screen, once there is one.
@@ -95,13 +96,11 @@ check_box() {
     WAIT_TRIES=100 wait_for box_centred ||
         fail_case "$what: the box, frame included, is at $x,$y ${w}x$h: its centre is off the screen's by $((dx / 2)),$((dy / 2))"
     echo "$what: the box with its frame is at $x,$y ${w}x$h, its centre $(((2 * x + w) / 2)),$(((2 * y + h) / 2))"
-    # What the desktop shows of the box: a compositor shows a new window black until the
-    # program's first picture of it arrives; the box's face is light.
+    # The box's face is light once the program has drawn it; a compositor shows a window black
+    # until then.
     box_drawn() {
-        local bx by bw bh
-        read -r bx by bw bh < <(window_geometry "$box")
-        photograph "$work/box.png"
-        [ "$(convert "$work/box.png" -crop "${bw}x${bh}+${bx}+${by}" -colorspace gray -format '%[fx:mean > 0.5]' info:)" = 1 ]
+        import -window "$box" "$work/box.miff"
+        [ "$(convert "$work/box.miff" -colorspace gray -format '%[fx:mean > 0.5]' info:)" = 1 ]
     }
     WAIT_TRIES=100 wait_for box_drawn || fail_case "$what: the box was never shown drawn"
     asked=$(motif_functions "$box")
@@ -146,8 +145,8 @@ close_box
 
 # Facile, where the target stays until it is hit; a hit, and the countdown runs out.
 xdotool key a Return
-target_shown() { read -r blue target_x target_y < <(blue_on_screen "$left" "$top" $((width * 350 / 500)) "$height") && [ "$blue" -gt 100 ]; }
-# Each look photographs the screen: a few dozen looks are seconds enough.
+target_shown() { read -r blue target_x target_y < <(blue_in_play_area) && [ "$blue" -gt 100 ]; }
+# Each look reads the window's picture: a few dozen looks are seconds enough.
 WAIT_TRIES=60 wait_for target_shown || fail "Enter showed no blue target"
 first_x=$target_x first_y=$target_y
 # The desktop's screen and its X server share coordinates, whichever server shows the screen.
