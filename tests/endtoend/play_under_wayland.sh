@@ -11,6 +11,7 @@ set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
+source "$here/../support/wayland_input.sh"
 source "$here/unserved_display.sh"
 
 prepare_x_test
@@ -43,45 +44,6 @@ start_game() {
     game_pid=$!
 }
 
-# The game's window is up, has the keyboard and is active, so that its shortcuts act on the keys
-# sent from now on.
-main_window_active() { awk -f "$here/wayland_window_active.awk" "$trace"; }
-
-# How many lines of the current game's trace match a pattern.
-count() { grep -c "$1" "$trace" || true; }
-grew() { [ "$(count "$1")" -gt "$2" ]; }
-
-# Sends input with xdotool and waits until the game's trace shows it arrived. Input is sent
-# again only as a guard, should a first one be lost after all; input the game did receive is
-# never sent again, so input it ignores still fails.
-deliver() {
-    local arrival=$1 before tries
-    shift
-    before=$(count "$arrival")
-    for tries in 1 2 3; do
-        xdotool "$@"
-        WAIT_TRIES=200 wait_for grew "$arrival" "$before" && return 0
-        echo "sent again, not delivered in ten seconds: xdotool $*" >&2
-    done
-    fail "the compositor never delivered: xdotool $*"
-}
-# Presses a key, given with its Linux key code.
-press() { deliver "wl_keyboard@[0-9]*\.key([0-9]*, [0-9]*, $2, 1)" key "$1"; }
-
-compositor_screen() {
-    import -window root -crop "${width}x${height}+${left}+${top}" +repage png:-
-}
-
-# "area x y" of the largest patch of pure blue on the compositor's screen, the target's disc
-# when one is shown (the blue digits are far smaller), in screen coordinates.
-largest_blue_patch() {
-    compositor_screen | convert - -fill black +opaque '#0000FF' -fill white -opaque '#0000FF' \
-        -define connected-components:verbose=true -connected-components 8 null: |
-        awk -v ox="$left" -v oy="$top" '
-            $NF ~ /255,255,255|white/ && $4 > best { best = $4; split($3, c, ","); x = c[1]; y = c[2] }
-            END { printf "%d %d %d\n", best, ox + x, oy + y }'
-}
-
 # The hits display, the one red number on the screen, as a box on the compositor's screen
 # "WxH+X+Y" with room around it for more digits.
 hits_display_box() {
@@ -94,17 +56,6 @@ hits_display_box() {
 
 # Saves what the screen shows in a box to a file.
 shoot_box() { compositor_screen | convert - -crop "$1" +repage "$2"; }
-
-# Brings the pointer onto a point of the game's window from outside the compositor's output,
-# as a player's pointer comes in, and waits until the compositor has given it to the game: the
-# compositor passes on no pointer input before the pointer has entered its output window.
-point_at() {
-    local pointer_entered='^\[ *[0-9.]*\] wl_pointer@[0-9]*\.enter(' before
-    xdotool mousemove --sync "$outside_x" "$outside_y"
-    before=$(count "$pointer_entered")
-    xdotool mousemove --sync "$1" "$2"
-    wait_for grew "$pointer_entered" "$before" || fail "the pointer never entered the game's window"
-}
 
 trace=$work/wayland.trace
 start_game "$trace" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=guizzoli
@@ -126,7 +77,7 @@ echo "target at $target_x,$target_y ($area blue pixels)"
 hits_box=$(hits_display_box) || fail "no red hits display during the game"
 shoot_box "$hits_box" "$work/hits-before.png"
 point_at "$target_x" "$target_y"
-deliver 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' click 1
+click_left
 target_moved() {
     local area x y
     read -r area x y < <(largest_blue_patch)

@@ -1,0 +1,127 @@
+# shellcheck shell=bash
+# Starts the window managers and compositors of the desktops players use, from Debian's own
+# packages, on a private X server from x_session.sh: GNOME's Mutter as the X11 window manager,
+# and Mutter or Plasma's KWin as a Wayland compositor nested in a window of that server, with or
+# without its XWayland. Each runs on a private session bus and in a private runtime folder, and
+# is ended with the session. Source x_session.sh first.
+#
+# After a start: screen_display is the X server that shows the desktop's screen, and screen_left,
+# screen_top, screen_width and screen_height are where that screen lies on it; a nested
+# compositor also sets compositor_window, its window there, and for wayland_input.sh left, top,
+# width, height (the same place) and outside_x, outside_y. xwayland_display names the desktop's
+# X server for X11 clients when it has one (the X server itself for Mutter on X11), empty when
+# it has none.
+
+# The size of every desktop's screen; a nested compositor's window needs a larger X screen
+# around it, for the pointer to come in from outside.
+desktop_screen=1280x1024
+outer_screen=1600x1200x24
+
+# A session bus of the test's own, as a desktop session has one.
+start_session_bus() {
+    rm -f "$work/bus"
+    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
+    end_with_session $!
+    wait_for grep -q '^unix:' "$work/bus" || { cat "$work/bus.log" >&2; fail "no session bus"; }
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The runtime folder a desktop session gives its programs, where Wayland sockets live.
+make_runtime_dir() {
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE
+}
+
+# Mutter as the window manager of an X server whose screen is the desktop's.
+start_mutter_x11() {
+    start_x_server "$work" "${desktop_screen}x24"
+    make_runtime_dir
+    start_session_bus
+    mutter --x11 --replace --sm-disable >"$work/mutter.log" 2>&1 &
+    end_with_session $!
+    wait_for window_manager_running || { cat "$work/mutter.log" >&2; fail "mutter did not start"; }
+    screen_display=$DISPLAY xwayland_display=$DISPLAY
+    screen_left=0 screen_top=0
+    IFS=x read -r screen_width screen_height <<<"$desktop_screen"
+}
+
+# Mutter as a Wayland compositor with the socket "guizzoli"; "no-x11" leaves out its XWayland.
+start_nested_mutter() {
+    local x11=${1:-}
+    start_x_session "$work" "$outer_screen"
+    make_runtime_dir
+    start_session_bus
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=$desktop_screen mutter --nested --wayland \
+        --wayland-display=guizzoli ${x11:+--no-x11} >"$work/mutter.log" 2>&1 &
+    end_with_session $!
+    wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" || { cat "$work/mutter.log" >&2; fail "mutter did not start"; }
+    xwayland_display=
+    if [ -z "$x11" ]; then
+        mutter_xwayland() { grep -q 'Using public X11 display' "$work/mutter.log"; }
+        wait_for mutter_xwayland || { cat "$work/mutter.log" >&2; fail "mutter started no XWayland"; }
+        xwayland_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$work/mutter.log")
+        # Mutter's XWayland lets in only the holders of the key it wrote in the runtime folder.
+        XAUTHORITY=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n 1)
+        export XAUTHORITY
+    fi
+    take_compositor_window
+}
+
+# KWin as a Wayland compositor with the socket "guizzoli"; "xwayland" adds its XWayland.
+start_nested_kwin() {
+    local x11=${1:-} kwin=kwin_wayland
+    start_x_session "$work" "$outer_screen"
+    make_runtime_dir
+    start_session_bus
+    # Debian's executable carries a file capability, which a container may refuse to execute;
+    # a copy carries none and runs all the same.
+    if ! kwin_wayland --version >/dev/null 2>&1; then
+        cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+        kwin=$work/kwin_wayland
+    fi
+    IFS=x read -r w h <<<"$desktop_screen"
+    "$kwin" --x11-display "$DISPLAY" --width "$w" --height "$h" --socket guizzoli \
+        ${x11:+--xwayland} >"$work/kwin.log" 2>&1 &
+    local kwin_pid=$!
+    end_with_session "$kwin_pid"
+    wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" || { cat "$work/kwin.log" >&2; fail "kwin did not start"; }
+    xwayland_display=
+    if [ -n "$x11" ]; then
+        # KWin names its XWayland's display only on that server's command line.
+        kwin_xwayland() {
+            local child
+            for child in $(cat "/proc/$kwin_pid/task/"*/children); do
+                xwayland_display=$(tr '\0' '\n' <"/proc/$child/cmdline" | grep -m 1 '^:[0-9]*$') &&
+                    return 0
+            done
+            return 1
+        }
+        wait_for kwin_xwayland || { cat "$work/kwin.log" >&2; fail "kwin started no XWayland"; }
+        xwayland_ready() { DISPLAY=$xwayland_display window_manager_running; }
+        wait_for xwayland_ready || { cat "$work/kwin.log" >&2; fail "kwin does not manage its XWayland"; }
+    fi
+    take_compositor_window
+}
+
+# The nested compositor's window, the one client of the X server's window manager, once it is
+# mapped: it gets the X keyboard, and its inside is the desktop's screen.
+take_compositor_window() {
+    compositor_mapped() {
+        compositor_window=$(xprop -root _NET_CLIENT_LIST | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+        [ -n "$compositor_window" ] && xwininfo -id "$compositor_window" | grep -q 'IsViewable'
+    }
+    wait_for compositor_mapped || fail "the compositor showed no window"
+    focus_window "$((compositor_window))"
+    read -r left top width height < <(window_geometry "$compositor_window")
+    screen_display=$DISPLAY
+    screen_left=$left screen_top=$top screen_width=$width screen_height=$height
+    outside_x=1599 outside_y=1199
+}
+
+# Saves the desktop's screen as it is now to a PNG file.
+photograph() {
+    DISPLAY=$screen_display import -window root \
+        -crop "${screen_width}x${screen_height}+${screen_left}+${screen_top}" +repage "$1"
+}

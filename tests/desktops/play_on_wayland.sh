@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# Plays the built game natively on a Wayland desktop, where the compositor, not the program,
+# places the windows. The desktop is one of
+#   mutter           GNOME's Mutter with no X server: the game finds no DISPLAY
+#   kwin             Plasma's KWin with no X server
+#   mutter-asked     Mutter with its XWayland, the player asking for Wayland (QT_QPA_PLATFORM)
+# The window must come up on Wayland; F1's box and a verdict's box must be dialogs of the window,
+# of a fixed size; a game must play to its verdict and F12 end the program with status 0. Closing
+# the window from its title bar while a box is open must end the program at once, with status 0
+# and no other window. Where the compositor puts each window, and how many buttons a box's title
+# bar shows, are measured on its screen and reported: which buttons a dialog gets is the
+# compositor's policy (KWin lets one be minimised) or, where the program draws its own title bar
+# (Qt's on Mutter), always all three.
+# Usage: play_on_wayland.sh DESKTOP path/to/Guizzoli [folder for screenshots]
+set -Eeuo pipefail
+desktop=$1 game=$2 shots=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/x_session.sh"
+source "$here/../support/wayland_input.sh"
+source "$here/desktops.sh"
+
+prepare_x_test
+trap 'echo "FAILED: line $LINENO: $BASH_COMMAND" >&2' ERR
+game_environment=(WAYLAND_DISPLAY=guizzoli)
+case $desktop in
+mutter) start_nested_mutter no-x11 ;;
+kwin) start_nested_kwin ;;
+mutter-asked)
+    start_nested_mutter
+    game_environment+=(DISPLAY="$xwayland_display" QT_QPA_PLATFORM=wayland)
+    ;;
+*) fail "no desktop named $desktop" ;;
+esac
+
+# Starts the game, its Wayland requests and events traced to $1, the pointer away from the
+# compositor's screen, so that the photographs show the window alone.
+start_game() {
+    trace=$1
+    move_pointer "$outside_x" "$outside_y"
+    env -u DISPLAY WAYLAND_DEBUG=client "${game_environment[@]}" "$game" >"$work/game.log" 2>"$trace" &
+    game_pid=$!
+    wait_for main_window_active || fail "no Wayland window of the game became active"
+}
+
+# "x y width height" on the X screen of what changed most between two photographs of the
+# desktop: the largest patch of changed pixels, a window that came up or changed as a whole.
+# Thin strokes, such as the digits of a countdown that moved on beside a box, are left out, lest
+# they join the box's patch and stretch it.
+largest_change() {
+    # compare exits 1 when the photographs differ, which is the point here.
+    { compare "$1" "$2" -compose src -highlight-color white -lowlight-color black miff:- 2>/dev/null || true; } |
+        convert - -morphology Open Square:2 \
+            -define connected-components:verbose=true -connected-components 8 null: |
+        awk -v ox="$left" -v oy="$top" '
+            $NF ~ /255(,1)?\)$|white/ && $4 > best {
+                best = $4; split($2, g, /[x+]/); x = g[3]; y = g[4]; w = g[1]; h = g[2]
+            }
+            END { if (best) print ox + x, oy + y, w, h; else exit 1 }'
+}
+
+# The buttons on the title bar of a window photographed in $1 at "x y width height" in $2..$5:
+# one line "x y" a button from left to right, the small dark shapes in the title bar's right half.
+# The letters of the centred title merge into one shape wider than any button, spaces and all
+# (a compositor may add " <2>" to a title already shown), while the buttons stand further apart;
+# the window's edges and corners, and whatever of the desktop shows past them, reach the edges
+# of the strip looked at, where no button does.
+title_bar_buttons() {
+    local x=$2 y=$3 w=$4
+    convert "$1" -crop "${w}x24+$((x - left))+$((y - top + 2))" +repage -colorspace gray \
+        -threshold 45% -negate -morphology Dilate Rectangle:11x1 \
+        -define connected-components:verbose=true -connected-components 8 null: |
+        awk -v ox="$x" -v oy="$((y + 2))" -v w="$w" -v half="$((w / 2))" '
+            $NF ~ /255(,1)?\)$|white/ {
+                split($2, g, /[x+]/)
+                if (g[3] > half && g[3] + g[1] < w && g[4] > 0 && g[4] + g[2] < 24 &&
+                    g[1] <= 30 && g[2] <= 16 && $4 >= 6)
+                    printf "%d %d\n", ox + g[3] + g[1] / 2, oy + g[4] + g[2] / 2
+            }' | sort -n
+}
+
+# Waits until the screen has settled since the photograph $1, two photographs in a row the
+# same, with something at least $2 by $3 pixels come up on it, a window and not a stray change
+# of what was there; sets shown to "x y width height" of what changed most, and keeps the
+# photograph in $work/shown.miff. A try takes two photographs, a second or more on a busy
+# machine: a window that has not settled within a minute or so has hung.
+wait_shown() {
+    local before=$1 least_width=$2 least_height=$3
+    settled() {
+        local w h
+        photograph "$work/shown.miff"
+        photograph "$work/shown-again.miff"
+        [ "$(compare -metric AE "$work/shown.miff" "$work/shown-again.miff" null: 2>&1)" = 0 ] &&
+            shown=$(largest_change "$before" "$work/shown.miff") &&
+            read -r _ _ w h <<<"$shown" && [ "$w" -ge "$least_width" ] && [ "$h" -ge "$least_height" ]
+    }
+    WAIT_TRIES=60 wait_for settled
+}
+
+# The toplevels the game made, in order: its main window first.
+toplevels() { sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p' "$trace"; }
+
+# The box that has just opened: the game's newest toplevel, a dialog of its main window with
+# the keyboard, of a fixed size, so that no compositor maximises it; reports where it stands
+# and how many buttons its title bar shows.
+check_box() {
+    local what=$1 before=$2 main box x y w h buttons min max
+    main=$(toplevels | head -n 1) box=$(toplevels | tail -n 1)
+    grep -q "$box\.set_parent($main)" "$trace" || fail_case "$what: the box is not a dialog of the window"
+    min=$(sed -n "s/.*-> $box\.set_min_size(\(.*\))/\1/p" "$trace" | tail -n 1)
+    max=$(sed -n "s/.*-> $box\.set_max_size(\(.*\))/\1/p" "$trace" | tail -n 1)
+    [ -n "$min" ] && [ "$min" = "$max" ] ||
+        fail_case "$what: the box may be resized, from ${min:-any size} to ${max:-any size}"
+    wait_shown "$before" 150 80 || fail "$what: no box appeared on the screen"
+    read -r x y w h <<<"$shown"
+    buttons=$(title_bar_buttons "$work/shown.miff" "$x" "$y" "$w" | wc -l)
+    echo "$what: the box, title bar included, is at $((x - left)),$((y - top)) ${w}x$h, its centre at $(((2 * (x - left) + w) / 2)),$(((2 * (y - top) + h) / 2)), $buttons buttons on its title bar"
+}
+
+keyboard_entered() { [ "$(count '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(')" -ge "$1" ]; }
+box_open() { [ "$(toplevels | wc -l)" -gt "$1" ] && keyboard_entered "$2"; }
+box_closed() { [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge "$1" ] && main_window_active; }
+
+# The desktop as the compositor draws it with no window, once it has drawn it in full: two
+# photographs a moment apart agree.
+desktop_drawn() {
+    photograph "$work/desktop.miff"
+    photograph "$work/desktop-again.miff"
+    [ "$(compare -metric AE "$work/desktop.miff" "$work/desktop-again.miff" null: 2>&1)" = 0 ]
+}
+WAIT_TRIES=60 wait_for desktop_drawn || fail "the compositor's screen never settled"
+start_game "$work/wayland.trace"
+grep -q 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' "$trace" || fail "no toplevel titled Guizzoli"
+wait_shown "$work/desktop.miff" 400 300 || fail "the window did not show"
+read -r wx wy ww wh <<<"$shown"
+cp "$work/shown.miff" "$work/window.miff"
+echo "$desktop: the compositor put the window, title bar included, at $((wx - left)),$((wy - top)) ${ww}x$wh"
+[ -z "$shots" ] || photograph "$shots/idle.png"
+
+press F1 59
+wait_for box_open 1 2 || fail "F1 showed no box with the keyboard"
+check_box "F1" "$work/window.miff"
+[ -z "$shots" ] || photograph "$shots/information.png"
+press Return 28
+wait_for box_closed 1 || fail "Return did not close F1's box"
+
+# Facile, where the target stays until it is hit; a hit, and the countdown runs out. The hit
+# must land within the game's twenty seconds: a look for the target, on the window alone, takes
+# a second or so on a busy machine; past the countdown no look can find it.
+press a 30
+press Return 28
+target_shown() {
+    read -r area target_x target_y < <(largest_blue_patch "$wx" "$wy" "$ww" "$wh") && [ "$area" -gt 300 ]
+}
+WAIT_TRIES=20 wait_for target_shown || fail "Enter showed no blue target"
+point_at "$target_x" "$target_y"
+click_left
+first_x=$target_x first_y=$target_y
+target_moved() { target_shown && { [ "$target_x" -ne "$first_x" ] || [ "$target_y" -ne "$first_y" ]; }; }
+if ! WAIT_TRIES=20 wait_for target_moved; then
+    box_open 2 0 && fail "the countdown ran out before the click on the target"
+    fail "a click on the target did not move it"
+fi
+# The pointer leaves, so that nothing it points at changes in the photographs.
+move_pointer "$outside_x" "$outside_y"
+photograph "$work/playing.miff"
+[ -z "$shots" ] || convert "$work/playing.miff" "$shots/game.png"
+WAIT_TRIES=1200 wait_for box_open 2 4 || fail "the game gave no verdict"
+check_box "the verdict" "$work/playing.miff"
+[ -z "$shots" ] || photograph "$shots/verdict.png"
+press Return 28
+wait_for box_closed 2 || fail "Return did not close the verdict"
+echo "a game played to its verdict"
+
+quit_with_f12 press F12 88
+echo "F12 ended the program with status 0"
+
+# A second run: a game, F1's box over it, and the window closed with its title bar's button.
+start_game "$work/closed.trace"
+wait_shown "$work/desktop.miff" 400 300 || fail "the window did not show again"
+read -r wx wy ww wh <<<"$shown"
+[ -z "$shots" ] || convert "$work/shown.miff" "$shots/closing.png"
+close_button=$(title_bar_buttons "$work/shown.miff" "$wx" "$wy" "$ww" | tail -n 1)
+[ -n "$close_button" ] || fail "no button on the window's title bar"
+press Return 28
+press F1 59
+wait_for box_open 1 2 || fail "F1 showed no box during the game"
+windows_made=$(toplevels | wc -l)
+read -r bx by <<<"$close_button"
+# Where the compositor draws the title bar (KWin), the click reaches the program as the
+# compositor's request to close its window; where the program draws it (Qt's own title bar on
+# Mutter), as a press of the pointer on the window.
+if [ "$(sed -n 's/.*\] zxdg_toplevel_decoration_v1@[0-9]*\.configure(\([0-9]\)).*/\1/p' "$trace" |
+    head -n 1)" = 2 ]; then
+    move_pointer "$outside_x" "$outside_y"
+    move_pointer "$bx" "$by"
+    deliver "^\[ *[0-9.]*\] $(toplevels | head -n 1)\.close()" click 1
+else
+    point_at "$bx" "$by"
+    click_left
+fi
+expect_clean_end "closing the window while a box was open"
+[ "$(toplevels | wc -l)" -eq "$windows_made" ] || fail_case "a window opened after the close"
+echo "closing the window while a box was open ended the program with status 0, nothing more shown"
+
+[ "$failures" -eq 0 ]

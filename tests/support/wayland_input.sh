@@ -1,0 +1,78 @@
+# shellcheck shell=bash
+# Shell functions for giving input to a Wayland client through a compositor that runs as a window
+# on a private X server (x_session.sh), and for reading its protocol trace (WAYLAND_DEBUG=client)
+# to know that the input arrived. The X server lends the compositor a keyboard and a mouse; the
+# compositor passes them on in its own time, and only once the X pointer has entered its window.
+#
+# Variables a test sets: $trace, the client's trace; left, top, width and height, the inside of
+# the compositor's output window on the X screen; outside_x and outside_y, a point of the X
+# screen beyond that window.
+
+support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# The client's first toplevel, its main window, is up, has the keyboard and is active, so that
+# its shortcuts act on the keys sent from now on.
+main_window_active() { awk -f "$support_dir/wayland_window_active.awk" "$trace"; }
+
+# How many lines of the trace match a pattern.
+count() { grep -c "$1" "$trace" || true; }
+grew() { [ "$(count "$1")" -gt "$2" ]; }
+
+# Sends input with xdotool and waits until the trace shows it arrived. Input is sent again only
+# as a guard, should a first one be lost after all; input the client did receive is never sent
+# again, so input it ignores still fails.
+deliver() {
+    local arrival=$1 before tries
+    shift
+    before=$(count "$arrival")
+    for tries in 1 2 3; do
+        xdotool "$@"
+        WAIT_TRIES=200 wait_for grew "$arrival" "$before" && return 0
+        echo "sent again, not delivered in ten seconds: xdotool $*" >&2
+    done
+    fail "the compositor never delivered: xdotool $*"
+}
+
+# Presses a key, given with its Linux key code.
+press() { deliver "wl_keyboard@[0-9]*\.key([0-9]*, [0-9]*, $2, 1)" key "$1"; }
+
+# Presses the left button where the pointer is.
+click_left() { deliver 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' click 1; }
+
+# Moves the X pointer to $1,$2 and waits until it is there. xdotool's own wait, asked to move
+# the pointer where it already stands, waits for a move that never comes, fifteen seconds long.
+move_pointer() {
+    [ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd ' ')" = "$1 $2" ] ||
+        xdotool mousemove --sync "$1" "$2"
+}
+
+# Brings the pointer onto a point of the X screen from outside the compositor's output, as a
+# player's pointer comes in, and waits until the compositor has passed it on to the client: the
+# compositor passes on no pointer input before the pointer has entered its window. Where the
+# client's surface already had the pointer, the compositor reports a motion rather than an
+# enter, as the pointer leaving the compositor's window is not always passed on as a leave.
+point_at() {
+    local arrived='^\[ *[0-9.]*\] wl_pointer@[0-9]*\.\(enter\|motion\)(' before
+    move_pointer "$outside_x" "$outside_y"
+    before=$(count "$arrived")
+    move_pointer "$1" "$2"
+    wait_for grew "$arrived" "$before" || fail "the pointer never reached the client's window"
+}
+
+# What the compositor shows, as a PPM on stdout: a PNG takes seconds to compress, and the
+# target must be found while a game runs. Only the part "x y width height" of the X screen when
+# given.
+compositor_screen() {
+    import -window root -crop "${3:-$width}x${4:-$height}+${1:-$left}+${2:-$top}" +repage ppm:-
+}
+
+# "area x y" of the largest patch of pure blue on the compositor's screen, or on the part of it
+# given as compositor_screen takes it, the target's disc when one is shown (the blue digits are
+# far smaller), in X screen coordinates. The smaller the part, the sooner the answer.
+largest_blue_patch() {
+    compositor_screen "$@" | convert - -fill black +opaque '#0000FF' -fill white -opaque '#0000FF' \
+        -define connected-components:verbose=true -connected-components 8 null: |
+        awk -v ox="${1:-$left}" -v oy="${2:-$top}" '
+            $NF ~ /255,255,255|white/ && $4 > best { best = $4; split($3, c, ","); x = c[1]; y = c[2] }
+            END { printf "%d %d %d\n", best, ox + x, oy + y }'
+}
