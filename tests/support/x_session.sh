@@ -174,9 +174,17 @@ open_game_window() {
     read -r left top width height < <(window_geometry "$window")
 }
 
-# The X window of the game's main window, once it is mapped; nothing after twenty seconds.
+# The X window of the game's main window, once it is mapped; nothing after twenty seconds. A
+# search dies of an X error when a window it looks at is destroyed meanwhile, as a desktop's
+# own short-lived windows are: it is made afresh until a window is found.
 game_window() {
-    { timeout 20 xdotool search --sync --onlyvisible --name '^Guizzoli$' || true; } | head -n 1
+    local found=
+    window_mapped() {
+        found=$(xdotool search --onlyvisible --name '^Guizzoli$' 2>/dev/null | head -n 1) &&
+            [ -n "$found" ]
+    }
+    WAIT_TRIES=400 wait_for window_mapped || true
+    echo "$found"
 }
 
 # "x y width height" of a window's inside, on the screen.
