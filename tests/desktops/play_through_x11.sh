@@ -6,8 +6,9 @@
 #   mutter-wayland   Mutter as a Wayland compositor, with its XWayland
 #   kwin-wayland     Plasma's KWin as a Wayland compositor, with its XWayland
 # The window must stand at its designed place, in the desktop's own frame and title bar; F1's
-# box and a verdict's box must be centred on the screen, frame included, offering to be closed
-# and nothing else; maximise must fill the screen and restore give back the designed size and
+# box and a verdict's box must be centred on the screen, frame included, asking to be closed
+# and neither minimised nor maximised, and offered no maximise (nor minimise, but under KWin,
+# whose policy offers it on every dialog); maximise must fill the screen and restore give back the designed size and
 # place; a game must play to its verdict and F12 end the program with status 0. Closing the
 # window while a box is open must end the program at once, with status 0 and no other window.
 # Usage: play_through_x11.sh DESKTOP path/to/Guizzoli path/to/guizzoli_ping_window [folder for screenshots]
@@ -81,8 +82,9 @@ framed_with_title_bar() {
 }
 
 # Checks the box that is open: framed by the desktop, kept above the window, centred on the
-# screen with its frame within 2 pixels each way, close its only action among minimise,
-# maximise and close. $1 names it in the messages.
+# screen with its frame within 2 pixels each way, drawn, asking for close among minimise,
+# maximise and close, and offered what it asks for (KWin adds minimise). $1 names it in the
+# messages.
 check_box() {
     local what=$1 x y w h dx dy asked actions
     wait_for framed_with_title_bar "$box" || fail "$what: the desktop gave the box no title bar"
