@@ -6,9 +6,12 @@
 # from its desktop entry, hears it and quits it, and finally removed again. A user who is not root
 # installs and removes with sudo, as scripts/install-deps.sh does.
 #
-#     debian_package.sh <source tree>
+#     debian_package.sh <source tree> [folder to keep the built packages in]
+#
+# The packages kept are what scripts/reproducible.sh builds again and compares with.
 set -euo pipefail
 source_dir=$1
+keep=${2:-}
 package=guizzoli
 app_id=it.morvane.Guizzoli
 
@@ -38,6 +41,11 @@ fi
 
 # --- Build ----------------------------------------------------------------------------------
 changes=$("$source_dir/scripts/package.sh" "$work") || fail "the package did not build"
+if [ -n "$keep" ]; then
+    rm -rf "$keep"
+    mkdir -p "$keep"
+    cp "$work"/*.deb "$keep"/
+fi
 log=$work/build.log
 debs=("$work/${package}_"*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single $package .deb: ${debs[*]}"
@@ -123,6 +131,10 @@ hardening-check --nocfprotection "$root/usr/games/Guizzoli" ||
     fail "hardening-check finds a protection missing"
 # Debian's compiler makes position-independent code unasked: --debian does not require -fPIE.
 [ -z "$(blhc --debian --all "$log")" ] || fail "blhc finds hardening flags missing in the build log"
+# Debian builds at -O2, which no other build of the test command compiles: what the compiler
+# says there is as much the program's to answer for as in the builds that make warnings errors.
+warnings=$(grep -E '^[^ ]+:[0-9]+:[0-9]+: warning:' "$log" || true)
+[ -z "$warnings" ] || { echo "$warnings" >&2; fail "the compiler warned while building the package"; }
 producers=$(find "$work/dbgsym" -name '*.debug' -exec readelf --debug-dump=info {} + 2>/dev/null |
     sed -n 's/.*DW_AT_producer.*: \(GNU .*\)/\1/p')
 [ -n "$producers" ] || fail "the debug symbols name no compiler"
