@@ -5,6 +5,7 @@
 #include "PlayArea.h"
 #include "PlayerTexts.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -176,6 +177,28 @@ QRect inkedPart(QWidget& field) {
     return inked;
 }
 
+/// How far below the top of a box `height` pixels high the ink of `text` has its middle, when
+/// the text stands on one line in the box's middle: the line, the font's ascent and descent high,
+/// centred in the box, its baseline the ascent below its top, and the ink about the baseline as
+/// the font draws that text.
+double inkMiddleOfACentredLine(const QFont& font, const QString& text, int height) {
+    const QFontMetricsF metrics(font);
+    const double lineTop = (height - (metrics.ascent() + metrics.descent())) / 2;
+    return lineTop + metrics.ascent() + metrics.tightBoundingRect(text).center().y();
+}
+
+/// How far the middle of a centred line's ink may stand from where the font's exact metrics put
+/// it: the line is drawn on whole pixels, its top rounded to a pixel row, up or down as the
+/// release of Qt rounds it (Qt 6.8 with FreeType 2.13 sets it one pixel lower than Qt 6.4 with
+/// the same metrics), and its baseline a whole-pixel ascent below that, its ascent and descent
+/// off the font's exact ones by their own rounding.
+double lineRoundingOf(const QFont& font) {
+    const QFontMetrics whole(font);
+    const QFontMetricsF exact(font);
+    return 1 + std::abs(whole.ascent() - exact.ascent()) +
+           std::abs(whole.descent() - exact.descent());
+}
+
 // The invitation is painted in the play area, on one line, in its middle, in the window font;
 // a game clears it.
 TEST_F(LayoutTest, theInvitationIsPaintedInTheMiddleOfThePlayArea) {
@@ -183,9 +206,15 @@ TEST_F(LayoutTest, theInvitationIsPaintedInTheMiddleOfThePlayArea) {
     const QRect inked = inkedPart(field);
     ASSERT_FALSE(inked.isEmpty()) << "nothing painted";
     const QFontMetrics metrics(designedFont());
-    const int advance = metrics.horizontalAdvance(QString::fromUtf8(expected::invitation));
+    const QString invitation = QString::fromUtf8(expected::invitation);
+    const int advance = metrics.horizontalAdvance(invitation);
     EXPECT_LE(std::abs(inked.center().x() - field.rect().center().x()), 2);
-    EXPECT_LE(std::abs(inked.center().y() - field.rect().center().y()), 2);
+    // A pixel row's ink fills it from its top edge to the next row's.
+    const double inkMiddle = inked.top() + inked.height() / 2.0;
+    EXPECT_NEAR(inkMiddle, inkMiddleOfACentredLine(designedFont(), invitation, field.height()),
+                lineRoundingOf(designedFont()))
+        << "the ink's rows " << inked.top() << " to " << inked.bottom() << " in a play area "
+        << field.height() << " pixels high";
     EXPECT_GE(inked.width(), advance - 4);
     EXPECT_LE(inked.width(), advance + 1);
     EXPECT_LE(inked.height(), metrics.height()) << "one line";
