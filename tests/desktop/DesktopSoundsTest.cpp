@@ -205,7 +205,7 @@ TEST(DesktopSounds, aNewFanfareOrChordCutsShortTheOneStillPlaying) {
          {"bell", "dialog-warning"}},
     };
     for (const auto& c : cases) {
-        const SoundService service;
+        SoundService service; // the library changes it
         int bells = 0;
         DesktopSounds sounds([&bells] { ++bells; }, &SoundService::library);
         for (const Sound sound : c.sounds) {
