@@ -1,5 +1,7 @@
 #include "DesktopSounds.h"
 
+#include "CanberraLibrary.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -107,6 +112,107 @@ TEST(DesktopSounds, theBeepFallsBackWhereTheThemeCannotPlayIt) {
         sounds.play(Sound::Tada);
         sounds.play(Sound::Chord);
         EXPECT_EQ(bells, 2) << c.situation;
+    }
+}
+
+/// A sound service as the sound library drives it, every sound long enough to be still playing
+/// when the next comes: each play starts its event on its channel, beside whatever sounds there
+/// already; a cancel silences everything on one channel. The library's functions are plain C
+/// functions, so they reach the one service that lives at a time.
+class SoundService {
+public:
+    SoundService() { current_ = this; }
+    ~SoundService() { current_ = nullptr; }
+    SoundService(const SoundService&) = delete;
+    SoundService& operator=(const SoundService&) = delete;
+
+    /// The library's functions, bound to this service.
+    static const CanberraLibrary* library() {
+        static const CanberraLibrary functions{
+            .contextCreate = &create,
+            .contextDestroy = &succeed,
+            .contextChangeProps = &changeProperties,
+            .contextOpen = &succeed,
+            .contextPlay = &play,
+            .contextCancel = &cancel,
+        };
+        return &functions;
+    }
+
+    /// The theme's events sounding now, in the order they started.
+    std::vector<std::string> sounding() const {
+        std::vector<std::string> events;
+        for (const Playing& playing : playing_) {
+            events.push_back(playing.event);
+        }
+        return events;
+    }
+
+private:
+    struct Playing {
+        std::uint32_t channel;
+        std::string event;
+    };
+
+    static int succeed(ca_context*) { return CA_SUCCESS; }
+    static int changeProperties(ca_context*, ...) { return CA_SUCCESS; }
+    static int create(ca_context** context) {
+        *context = reinterpret_cast<ca_context*>(current_);
+        return CA_SUCCESS;
+    }
+    static SoundService& of(ca_context* context) {
+        return *reinterpret_cast<SoundService*>(context);
+    }
+    static int play(ca_context* context, std::uint32_t channel, ...) {
+        std::string event;
+        va_list properties;
+        va_start(properties, channel);
+        while (const char* name = va_arg(properties, const char*)) {
+            const char* value = va_arg(properties, const char*);
+            if (std::string_view(name) == CA_PROP_EVENT_ID) {
+                event = value;
+            }
+        }
+        va_end(properties);
+        of(context).playing_.push_back({channel, event});
+        return CA_SUCCESS;
+    }
+    static int cancel(ca_context* context, std::uint32_t channel) {
+        std::erase_if(of(context).playing_,
+                      [channel](const Playing& playing) { return playing.channel == channel; });
+        return CA_SUCCESS;
+    }
+
+    static inline SoundService* current_ = nullptr;
+    std::vector<Playing> playing_;
+};
+
+// The fanfare and the chord share one channel, as system sounds do: a new one cuts short the one
+// still playing. The beep plays beside them, cut short by neither and cutting neither short.
+TEST(DesktopSounds, aNewFanfareOrChordCutsShortTheOneStillPlaying) {
+    const struct {
+        const char* played;
+        std::vector<Sound> sounds;
+        std::vector<std::string> sounding;
+    } cases[] = {
+        {"fanfare, chord", {Sound::Tada, Sound::Chord}, {"dialog-warning"}},
+        {"chord, fanfare", {Sound::Chord, Sound::Tada}, {"complete"}},
+        {"fanfare, fanfare", {Sound::Tada, Sound::Tada}, {"complete"}},
+        {"fanfare, beep", {Sound::Tada, Sound::Beep}, {"complete", "bell"}},
+        {"beep, chord", {Sound::Beep, Sound::Chord}, {"bell", "dialog-warning"}},
+        {"fanfare, beep, chord",
+         {Sound::Tada, Sound::Beep, Sound::Chord},
+         {"bell", "dialog-warning"}},
+    };
+    for (const auto& c : cases) {
+        SoundService service; // the library changes it
+        int bells = 0;
+        DesktopSounds sounds([&bells] { ++bells; }, &SoundService::library);
+        for (const Sound sound : c.sounds) {
+            sounds.play(sound);
+        }
+        EXPECT_EQ(service.sounding(), c.sounding) << c.played;
+        EXPECT_EQ(bells, 0) << c.played << ": the theme's beep was played, so the bell stays quiet";
     }
 }
 

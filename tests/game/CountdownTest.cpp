@@ -1,16 +1,11 @@
 #include "GameFixture.h"
 
+#include <algorithm>
+
 namespace guizzoli::testing {
 namespace {
 
 using Countdown = GameTest;
-
-TColor expectedBand(int tempo) {
-    if (tempo >= 14) {
-        return expected::lime;
-    }
-    return tempo >= 7 ? expected::yellow : expected::red;
-}
 
 // Ticks 1 to 20 count 19 down to 0 through the colour bands; the 21st ends the game once.
 TEST_F(Countdown, lastsTwentyOneTicksThroughTheColourBands) {
@@ -19,7 +14,7 @@ TEST_F(Countdown, lastsTwentyOneTicksThroughTheColourBands) {
         board.tick();
         const int tempo = 20 - tick;
         ASSERT_EQ(board.text(Counter::Tempo), std::to_string(tempo)) << "tick " << tick;
-        ASSERT_EQ(board.fontColor(Counter::Tempo), expectedBand(tempo)) << "tick " << tick;
+        ASSERT_EQ(board.fontColor(Counter::Tempo), expected::tempoColour(tempo)) << "tick " << tick;
         ASSERT_TRUE(board.timerEnabled());
     }
     EXPECT_TRUE(board.notifications().empty());
@@ -34,17 +29,14 @@ TEST_F(Countdown, lastsTwentyOneTicksThroughTheColourBands) {
     EXPECT_EQ(board.notifications().size(), 2u);
 }
 
-// The band edges: 14 is the last lime, 13 the first yellow, 7 the last yellow, 6 the first red.
+// Each band's colour holds from its first value down to its last, at Medio too.
 TEST_F(Countdown, bandEdges) {
     startGame(Level::Medio);
-    const std::vector<std::pair<int, TColor>> edges{{14, expected::lime},
-                                                    {13, expected::yellow},
-                                                    {7, expected::yellow},
-                                                    {6, expected::red},
-                                                    {0, expected::red}};
-    for (const auto& [tempo, color] : edges) {
-        board.tick(value(Counter::Tempo) - tempo);
-        EXPECT_EQ(board.fontColor(Counter::Tempo), color) << "Tempo " << tempo;
+    for (const expected::ColourBand& band : expected::tempoBands) {
+        for (const int tempo : {std::min(band.highest, 19), band.lowest}) {
+            board.tick(value(Counter::Tempo) - tempo);
+            EXPECT_EQ(board.fontColor(Counter::Tempo), band.colour) << "Tempo " << tempo;
+        }
     }
 }
 

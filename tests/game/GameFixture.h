@@ -2,7 +2,6 @@
 
 #include "Game.h"
 #include "GamePrinters.h"
-#include "LevelTable.h"
 #include "PlayerColours.h"
 #include "PlayerTexts.h"
 #include "ScriptedBoard.h"
@@ -12,6 +11,10 @@
 #include <string>
 
 namespace guizzoli::testing {
+
+/// The four levels the player chooses among.
+inline constexpr Level allLevels[] = {Level::Facile, Level::Medio, Level::Difficile,
+                                      Level::Impossibile};
 
 /// A program just started: the board loaded and FormCreate run on it.
 class GameTest : public ::testing::Test {
@@ -56,8 +59,8 @@ protected:
         EXPECT_FALSE(board.timerEnabled());
         EXPECT_TRUE(board.enabled(Button::Inizia));
         EXPECT_FALSE(board.enabled(Button::Stop));
-        for (const LevelRow& row : levelTable) {
-            EXPECT_TRUE(board.enabled(row.selector));
+        for (const Level level : allLevels) {
+            EXPECT_TRUE(board.enabled(level)) << ::testing::PrintToString(level);
         }
         EXPECT_EQ(board.areaCaption(), expected::invitation);
         EXPECT_EQ(board.fontColor(Counter::Tempo), expected::blue);
@@ -69,8 +72,8 @@ protected:
         EXPECT_TRUE(board.timerEnabled());
         EXPECT_FALSE(board.enabled(Button::Inizia));
         EXPECT_TRUE(board.enabled(Button::Stop));
-        for (const LevelRow& row : levelTable) {
-            EXPECT_FALSE(board.enabled(row.selector));
+        for (const Level level : allLevels) {
+            EXPECT_FALSE(board.enabled(level)) << ::testing::PrintToString(level);
         }
         EXPECT_EQ(board.areaCaption(), "");
     }

@@ -36,10 +36,8 @@ TEST_F(Hits, countColourTellsHowFarFromAWin) {
     startGame(Level::Medio);
     for (int hits = 1; hits <= 22; ++hits) {
         hit();
-        const TColor band = hits < 20    ? expected::red
-                            : hits == 20 ? expected::yellow
-                                         : expected::lime;
-        ASSERT_EQ(board.fontColor(Counter::Centri), band) << hits << " hits";
+        ASSERT_EQ(board.fontColor(Counter::Centri), expected::centriColour(hits))
+            << hits << " hits";
     }
     EXPECT_EQ(board.text(Counter::Punteggio), "440");
 }

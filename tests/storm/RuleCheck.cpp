@@ -1,5 +1,7 @@
 #include "RuleCheck.h"
 
+#include "GamePrinters.h"
+#include "PlayerColours.h"
 #include "PlayerTexts.h"
 
 #include <algorithm>
@@ -45,27 +47,6 @@ Level selectedLevel(const testing::ScriptedBoard& board) {
         ->level;
 }
 
-constexpr TColor blue{0, 0, 255};
-constexpr TColor lime{0, 255, 0};
-constexpr TColor yellow{255, 255, 0};
-constexpr TColor red{255, 0, 0};
-
-std::string nameOf(TColor color) {
-    return "RGB " + std::to_string(color.r) + ',' + std::to_string(color.g) + ',' +
-           std::to_string(color.b);
-}
-
-/// Tempo's colour while a game runs: lime from its start at 20 down to 14, yellow from 13 to 7,
-/// red from 6.
-TColor tempoColor(std::int32_t left) {
-    return left >= 14 ? lime : left >= 7 ? yellow : red;
-}
-
-/// Centri's colour once a game has started: lime above 20, yellow at 20, red below.
-TColor centriColor(std::int32_t hits) {
-    return hits > 20 ? lime : hits == 20 ? yellow : red;
-}
-
 constexpr std::array verdictOpenings{expected::bravo, expected::justMadeIt, expected::coffee,
                                      expected::faster};
 
@@ -87,7 +68,7 @@ std::optional<std::int32_t> numberShown(const testing::ScriptedBoard& board, Cou
     return value;
 }
 
-std::string quoted(std::string_view text) {
+std::string inQuotes(std::string_view text) {
     return '"' + std::string(text) + '"';
 }
 
@@ -146,7 +127,7 @@ void RuleCheck::insideBox(std::string_view text) {
     }
     // A box the rules do not have is named, beside the one they give, once the event is over.
     if (fault) {
-        boxFault_ = "behind the box " + quoted(text) + ": " + *fault;
+        boxFault_ = "behind the box " + inQuotes(text) + ": " + *fault;
     }
 }
 
@@ -220,7 +201,7 @@ std::optional<std::string> RuleCheck::afterEvent(const Event& event, const Handl
         if (!timePassed) {
             fault = "the game ended with no time passing";
         } else if (board_.text(Counter::Tempo) != "0") {
-            fault = "the game ran out with Tempo at " + quoted(board_.text(Counter::Tempo));
+            fault = "the game ran out with Tempo at " + inQuotes(board_.text(Counter::Tempo));
         }
     }
     if (!fault) {
@@ -294,7 +275,7 @@ std::optional<std::string> RuleCheck::stateFault() const {
         {"Impossibile enabled", board_.enabled(Level::Impossibile), true, false},
         {"invitation shown", board_.areaCaption() == expected::invitation, true, false},
         {"caption empty", board_.areaCaption().empty(), false, true},
-        {"Tempo blue", board_.fontColor(Counter::Tempo) == blue, true, false},
+        {"Tempo blue", board_.fontColor(Counter::Tempo) == expected::blue, true, false},
     }};
     const int notIdle = mismatches(parts, &StatePart::idle);
     const int notPlaying = mismatches(parts, &StatePart::playing);
@@ -321,31 +302,31 @@ std::optional<std::string> RuleCheck::stateFault() const {
 std::optional<std::string> RuleCheck::counterFault(bool playing) const {
     const auto tempo = numberShown(board_, Counter::Tempo);
     if (!tempo || *tempo < 0 || *tempo > 20) {
-        return "Tempo shows " + quoted(board_.text(Counter::Tempo));
+        return "Tempo shows " + inQuotes(board_.text(Counter::Tempo));
     }
-    if (playing && board_.fontColor(Counter::Tempo) != tempoColor(*tempo)) {
+    if (playing && board_.fontColor(Counter::Tempo) != expected::tempoColour(*tempo)) {
         return "Tempo shows " + std::to_string(*tempo) + " in " +
-               nameOf(board_.fontColor(Counter::Tempo)) + " where the rules give " +
-               nameOf(tempoColor(*tempo));
+               ::testing::PrintToString(board_.fontColor(Counter::Tempo)) +
+               " where the rules give " + ::testing::PrintToString(expected::tempoColour(*tempo));
     }
     if (numberShown(board_, Counter::Tentativi) != starts_) {
-        return "Tentativi shows " + quoted(board_.text(Counter::Tentativi)) + " after " +
+        return "Tentativi shows " + inQuotes(board_.text(Counter::Tentativi)) + " after " +
                std::to_string(starts_) + " games started";
     }
     const std::int32_t points = ruleOf(startLevel_).pointsPerHit;
     if (numberShown(board_, Counter::Centri) != hits_ ||
         numberShown(board_, Counter::Punteggio) != hits_ * points) {
-        return "Centri shows " + quoted(board_.text(Counter::Centri)) + " and Punteggio " +
-               quoted(board_.text(Counter::Punteggio)) + " after " + std::to_string(hits_) +
+        return "Centri shows " + inQuotes(board_.text(Counter::Centri)) + " and Punteggio " +
+               inQuotes(board_.text(Counter::Punteggio)) + " after " + std::to_string(hits_) +
                (hits_ == 1 ? " hit at " : " hits at ") + std::string(nameOf(startLevel_)) + ", " +
                std::to_string(points) + " points a hit";
     }
     // As loaded, Centri is blue; each game's start turns it red.
-    const TColor centri = starts_ == 0 ? blue : centriColor(hits_);
+    const TColor centri = starts_ == 0 ? expected::blue : expected::centriColour(hits_);
     if (board_.fontColor(Counter::Centri) != centri) {
         return "Centri shows " + std::to_string(hits_) + " in " +
-               nameOf(board_.fontColor(Counter::Centri)) + " where the rules give " +
-               nameOf(centri);
+               ::testing::PrintToString(board_.fontColor(Counter::Centri)) +
+               " where the rules give " + ::testing::PrintToString(centri);
     }
     const std::int32_t contaTick = game_.variables().ContaTick;
     if (contaTick != 0 && contaTick != 1) {

@@ -1,23 +1,13 @@
 #include "StormEvent.h"
 
+#include "GamePrinters.h"
+
 #include <sstream>
 #include <string_view>
 
 namespace guizzoli::storm {
 
 namespace {
-
-std::string_view nameOf(MouseButton button) {
-    switch (button) {
-    case MouseButton::Left:
-        return "left";
-    case MouseButton::Right:
-        return "right";
-    case MouseButton::Middle:
-        return "middle";
-    }
-    return "?";
-}
 
 std::string_view nameOf(Aim aim) {
     switch (aim) {
@@ -52,29 +42,13 @@ struct Describe {
     void operator()(MenuStop) const { out << "menu Stop1"; }
     void operator()(MenuInformazioni) const { out << "menu Informazioni"; }
     void operator()(MenuEsci) const { out << "menu Esci"; }
-    void operator()(const SelectLevel& select) const {
-        out << "select " << storm::nameOf(select.level);
-    }
+    void operator()(const SelectLevel& select) const { out << "select " << nameOf(select.level); }
     void operator()(const ResizeArea& resize) const {
         out << "play area " << resize.width << 'x' << resize.height;
     }
 };
 
 } // namespace
-
-std::string_view nameOf(Level level) {
-    switch (level) {
-    case Level::Facile:
-        return "Facile";
-    case Level::Medio:
-        return "Medio";
-    case Level::Difficile:
-        return "Difficile";
-    case Level::Impossibile:
-        return "Impossibile";
-    }
-    return "?";
-}
 
 void showValue(const Event& event, std::ostream& out) {
     std::visit(Describe{out}, event.action);

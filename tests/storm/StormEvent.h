@@ -59,7 +59,6 @@ struct Storm {
     std::vector<Event> events;
 };
 
-std::string_view nameOf(Level level);
 std::string describe(const Event& event);
 
 // How RapidCheck prints a counterexample: one event a line, numbered.

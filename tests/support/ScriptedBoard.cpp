@@ -1,6 +1,7 @@
 #include "ScriptedBoard.h"
 
 #include "Bindings.h"
+#include "GamePrinters.h"
 
 #include <ostream>
 #include <stdexcept>
@@ -18,8 +19,7 @@ std::ostream& operator<<(std::ostream& out, const Notification& notification) {
     if (notification.kind == Notification::Kind::Box) {
         return out << "box \"" << notification.text << '"';
     }
-    constexpr const char* names[] = {"Tada", "Chord", "Beep"};
-    return out << "sound " << names[static_cast<int>(notification.sound)];
+    return out << "sound " << nameOf(notification.sound);
 }
 
 ScriptedBoard::ScriptedBoard() : random_([this] { return now_; }) {

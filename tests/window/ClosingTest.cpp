@@ -1,11 +1,15 @@
 #include "WindowTest.h"
 
+#include "CloseWhileBoxOpen.h"
 #include "PlayerTexts.h"
 #include "TickTimer.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <ostream>
 
@@ -72,6 +76,42 @@ TEST_P(ClosingTest, closingTheWindowWhileABoxIsOpenEndsEverythingAtOnce) {
 
     EXPECT_EQ(heard, GetParam().heardUntilTheClose);
     EXPECT_TRUE(boxClosedWithTheWindow);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(timer()->isEnabled());
+}
+
+// The desktop's close of the main window, which Qt would drop while a box blocks the window, ends
+// the program all the same: handed to Qt as a window manager's close arrives, from inside the
+// program's own loop, it closes the box and the window, nothing more is heard, and the program's
+// loop returns.
+TEST_P(ClosingTest, theDesktopsCloseWhileABoxIsOpenEndsTheProgram) {
+    const CloseWhileBoxOpen closeWhileBoxOpen(*form); // as the program makes it
+    (this->*GetParam().prepare)();
+    heard.clear();
+
+    bool boxClosedWithTheWindow = false;
+    boxes.whenNextBoxOpens([&](QMessageBox& box) {
+        QWindowSystemInterface::handleCloseEvent(form->windowHandle());
+        // The box's own loop hands the close to Qt, as it would a window manager's.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0; }));
+        boxClosedWithTheWindow = !box.isVisible();
+        if (box.isVisible() || form->isVisible()) {
+            box.done(0);
+            QApplication::exit(1); // the program would run on: its loop is left, to fail at once
+        }
+    });
+    QTimer::singleShot(0, form.get(), [this] { (this->*GetParam().openBox)(); });
+    // Bounds a program that closed its window yet runs on: it fails instead of hanging.
+    QTimer runsOn;
+    runsOn.setSingleShot(true);
+    QObject::connect(&runsOn, &QTimer::timeout, [] { QApplication::exit(2); });
+    runsOn.start(30'000);
+    const int status = QApplication::exec();
+
+    EXPECT_TRUE(boxClosedWithTheWindow);
+    EXPECT_EQ(status, 0) << "1: the box or the window stayed open; 2: the program ran on";
+    EXPECT_EQ(heard, GetParam().heardUntilTheClose);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(timer()->isEnabled());
 }

@@ -52,22 +52,6 @@ TColor paintedAt(QWidget& widget, QPoint point) {
     return rgb(widget.grab().toImage().pixelColor(point));
 }
 
-/// The colour Tempo shows for the ticks left, as the rules' bands give it.
-TColor tempoBand(int tempo) {
-    if (tempo >= 14) {
-        return expected::lime;
-    }
-    return tempo >= 7 ? expected::yellow : expected::red;
-}
-
-/// The colour Centri shows for the hits, as the rules' bands give it.
-TColor centriBand(int hits) {
-    if (hits > 20) {
-        return expected::lime;
-    }
-    return hits == 20 ? expected::yellow : expected::red;
-}
-
 class ColoursTest : public WindowTest {
 protected:
     TColor ink(const char* counter) const { return inkOf(*label(counter)); }
@@ -91,13 +75,13 @@ TEST_F(ColoursTest, theCountersShowTheirColourBandsThroughAWholeGame) {
     for (int hits = 1; hits <= 21; ++hits) {
         pressOnTarget();
         ASSERT_EQ(text("Centri"), std::to_string(hits));
-        EXPECT_EQ(ink("Centri"), centriBand(hits)) << "Centri " << hits;
+        EXPECT_EQ(ink("Centri"), expected::centriColour(hits)) << "Centri " << hits;
         EXPECT_EQ(ink("Punteggio"), expected::blue) << "Punteggio " << text("Punteggio");
     }
     for (int tempo = 19; tempo >= 0; --tempo) {
         tick();
         ASSERT_EQ(text("Tempo"), std::to_string(tempo));
-        EXPECT_EQ(ink("Tempo"), tempoBand(tempo)) << "Tempo " << tempo;
+        EXPECT_EQ(ink("Tempo"), expected::tempoColour(tempo)) << "Tempo " << tempo;
         EXPECT_EQ(ink("Tentativi"), expected::blue) << "Tempo " << tempo;
     }
 

@@ -46,10 +46,16 @@ TEST_F(KeyboardTest, enterAndEscWithAModifierDoNothing) {
     EXPECT_TRUE(heard.empty());
 }
 
-// In the idle state Stop is disabled, so Esc does nothing.
-TEST_F(KeyboardTest, escWhileIdleDoesNothing) {
+// Between games Stop is disabled, so Esc does nothing: after a game, where a stop would judge
+// that game again, no verdict comes.
+TEST_F(KeyboardTest, escBetweenGamesDoesNothing) {
+    key(Qt::Key_Return);
     key(Qt::Key_Escape);
-    EXPECT_TRUE(heard.empty());
+    ASSERT_EQ(heard, (Perceptions{"beep", box(expected::coffee)}));
+    ASSERT_FALSE(button("Stop")->isEnabled());
+
+    key(Qt::Key_Escape);
+    EXPECT_EQ(heard.size(), 2u) << "no second verdict";
     EXPECT_FALSE(timer()->isEnabled());
 }
 
@@ -132,17 +138,21 @@ TEST_P(AccessKeyTest, aLevelsLetterSelectsItAndTakesTheFocus) {
     }
 }
 
-// I presses Inizia and S presses Stop, each only while enabled.
+// I presses Inizia and S presses Stop, each only while enabled: S after a game, where a stop
+// would judge that game again, brings no second verdict, and I during a game starts none.
 TEST_P(AccessKeyTest, theButtonsLettersStartAndStop) {
-    type(Qt::Key_S);
-    EXPECT_FALSE(button("Stop")->isDown());
     type(Qt::Key_I);
     EXPECT_TRUE(QTest::qWaitFor([this] { return text("Tentativi") == "1"; }));
-    EXPECT_TRUE(heard.empty()) << "S did nothing while Stop was disabled";
+    type(Qt::Key_I);
 
     type(Qt::Key_S);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !timer()->isEnabled(); }));
     EXPECT_EQ(heard, (Perceptions{"beep", box(expected::coffee)}));
+    EXPECT_EQ(text("Tentativi"), "1") << "I did nothing while Inizia was disabled";
+
+    type(Qt::Key_S);
+    EXPECT_FALSE(button("Stop")->isDown()) << "no click is under way";
+    EXPECT_EQ(heard.size(), 2u) << "S did nothing while Stop was disabled";
 }
 
 // During a game the levels are disabled, and so are their letters.

@@ -5,6 +5,7 @@
 #include "PlayArea.h"
 #include "PlayerTexts.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -58,11 +59,23 @@ double designedScale() {
     return QFontMetrics(designedFont()).height() / 13.0;
 }
 
+/// A designed length in pixels: scaled by the designed font's height over 13, to the nearest
+/// pixel.
+int pixels(int length) {
+    return static_cast<int>(std::lround(length * designedScale()));
+}
+
+QSize pixels(int designedWidth, int designedHeight) {
+    return {pixels(designedWidth), pixels(designedHeight)};
+}
+
+/// A length in pixels as the game reads it, in designed units, to the nearest.
+int designedUnits(int pixels) {
+    return static_cast<int>(std::lround(pixels / designedScale()));
+}
+
 class LayoutTest : public WindowTest {
 protected:
-    /// Every place and size is scaled by the designed font's height over 13.
-    LayoutScale scale{designedScale()};
-
     QWidget* control(std::string_view name) const {
         return form->findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
     }
@@ -75,7 +88,7 @@ protected:
 TEST_F(LayoutTest, theWindowOpensAtItsDesignedPlaceAndSize) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Guizzoli"));
     EXPECT_EQ(form->pos(), QPoint(173, 125));
-    EXPECT_EQ(clientArea(), scale.toPixels(QSize(500, 350)));
+    EXPECT_EQ(clientArea(), pixels(500, 350));
 }
 
 // Every control stands where it was designed, relative to its parent's client area (the circles
@@ -84,20 +97,20 @@ TEST_F(LayoutTest, everyControlStandsAtItsDesignedPlace) {
     for (const Designed& place : designed) {
         QWidget* widget = control(place.control);
         ASSERT_NE(widget, nullptr) << place.control;
-        EXPECT_EQ(widget->x(), scale.toPixels(place.left)) << place.control;
-        EXPECT_EQ(widget->y(), scale.toPixels(place.top)) << place.control;
+        EXPECT_EQ(widget->x(), pixels(place.left)) << place.control;
+        EXPECT_EQ(widget->y(), pixels(place.top)) << place.control;
         if (qobject_cast<QLabel*>(widget) != nullptr) {
             continue; // a label takes the size of its caption
         }
-        EXPECT_EQ(widget->height(), scale.toPixels(place.height)) << place.control;
+        EXPECT_EQ(widget->height(), pixels(place.height)) << place.control;
         if (qobject_cast<QRadioButton*>(widget) != nullptr) {
-            EXPECT_GE(widget->width(), scale.toPixels(place.width)) << place.control;
+            EXPECT_GE(widget->width(), pixels(place.width)) << place.control;
         } else {
-            EXPECT_EQ(widget->width(), scale.toPixels(place.width)) << place.control;
+            EXPECT_EQ(widget->width(), pixels(place.width)) << place.control;
         }
     }
-    EXPECT_EQ(playArea()->size(), scale.toPixels(QSize(350, 350)));
-    EXPECT_EQ(commands()->size(), scale.toPixels(QSize(150, 350)));
+    EXPECT_EQ(playArea()->size(), pixels(350, 350));
+    EXPECT_EQ(commands()->size(), pixels(150, 350));
 }
 
 // Every font height follows the layout scale, the designed font's height over 13: the window
@@ -164,6 +177,28 @@ QRect inkedPart(QWidget& field) {
     return inked;
 }
 
+/// How far below the top of a box `height` pixels high the ink of `text` has its middle, when
+/// the text stands on one line in the box's middle: the line, the font's ascent and descent high,
+/// centred in the box, its baseline the ascent below its top, and the ink about the baseline as
+/// the font draws that text.
+double inkMiddleOfACentredLine(const QFont& font, const QString& text, int height) {
+    const QFontMetricsF metrics(font);
+    const double lineTop = (height - (metrics.ascent() + metrics.descent())) / 2;
+    return lineTop + metrics.ascent() + metrics.tightBoundingRect(text).center().y();
+}
+
+/// How far the middle of a centred line's ink may stand from where the font's exact metrics put
+/// it: the line is drawn on whole pixels, its top rounded to a pixel row, up or down as the
+/// release of Qt rounds it (Qt 6.8 with FreeType 2.13 sets it one pixel lower than Qt 6.4 with
+/// the same metrics), and its baseline a whole-pixel ascent below that, its ascent and descent
+/// off the font's exact ones by their own rounding.
+double lineRoundingOf(const QFont& font) {
+    const QFontMetrics whole(font);
+    const QFontMetricsF exact(font);
+    return 1 + std::abs(whole.ascent() - exact.ascent()) +
+           std::abs(whole.descent() - exact.descent());
+}
+
 // The invitation is painted in the play area, on one line, in its middle, in the window font;
 // a game clears it.
 TEST_F(LayoutTest, theInvitationIsPaintedInTheMiddleOfThePlayArea) {
@@ -171,9 +206,15 @@ TEST_F(LayoutTest, theInvitationIsPaintedInTheMiddleOfThePlayArea) {
     const QRect inked = inkedPart(field);
     ASSERT_FALSE(inked.isEmpty()) << "nothing painted";
     const QFontMetrics metrics(designedFont());
-    const int advance = metrics.horizontalAdvance(QString::fromUtf8(expected::invitation));
+    const QString invitation = QString::fromUtf8(expected::invitation);
+    const int advance = metrics.horizontalAdvance(invitation);
     EXPECT_LE(std::abs(inked.center().x() - field.rect().center().x()), 2);
-    EXPECT_LE(std::abs(inked.center().y() - field.rect().center().y()), 2);
+    // A pixel row's ink fills it from its top edge to the next row's.
+    const double inkMiddle = inked.top() + inked.height() / 2.0;
+    EXPECT_NEAR(inkMiddle, inkMiddleOfACentredLine(designedFont(), invitation, field.height()),
+                lineRoundingOf(designedFont()))
+        << "the ink's rows " << inked.top() << " to " << inked.bottom() << " in a play area "
+        << field.height() << " pixels high";
     EXPECT_GE(inked.width(), advance - 4);
     EXPECT_LE(inked.width(), advance + 1);
     EXPECT_LE(inked.height(), metrics.height()) << "one line";
@@ -192,7 +233,7 @@ TEST_F(LayoutTest, theGameSeesTheBoardInDesignedUnits) {
     }
     form->board().setLeft(Circle::Shape2, 319);
     form->board().setTop(Circle::Shape2, 7);
-    EXPECT_EQ(circle("Shape2")->pos(), QPoint(scale.toPixels(319), scale.toPixels(7)));
+    EXPECT_EQ(circle("Shape2")->pos(), QPoint(pixels(319), pixels(7)));
 }
 
 // Circles created later lie above earlier ones where they overlap.
@@ -203,7 +244,7 @@ TEST_F(LayoutTest, laterCirclesLieAboveEarlierOnes) {
         form->board().setVisible(c, true);
     }
     QWidget* field = playArea()->client();
-    const QPoint middle = scale.toPixels(QRect(115, 115, 0, 0)).topLeft();
+    const QPoint middle(pixels(115), pixels(115));
     EXPECT_EQ(field->childAt(middle), circle("Shape2"));
     form->board().setVisible(Circle::Shape2, false);
     EXPECT_EQ(field->childAt(middle), circle("Shape1"));
@@ -227,28 +268,26 @@ TEST_F(LayoutTest, aCounterGrowsToTheRightAsItsNumberLengthens) {
 TEST_F(LayoutTest, maximisedThePlayAreaFillsAllButTheCommandColumn) {
     const QPoint iniziaInColumn = button("Inizia")->pos();
     form->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return clientArea().width() > scale.toPixels(500); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return clientArea().width() > pixels(500); }));
 
-    EXPECT_EQ(commands()->width(), scale.toPixels(150));
+    EXPECT_EQ(commands()->width(), pixels(150));
     EXPECT_EQ(commands()->geometry().right(), clientArea().width() - 1);
     EXPECT_EQ(commands()->height(), clientArea().height());
     EXPECT_EQ(playArea()->geometry(),
-              QRect(0, 0, clientArea().width() - scale.toPixels(150), clientArea().height()));
+              QRect(0, 0, clientArea().width() - pixels(150), clientArea().height()));
     EXPECT_EQ(button("Inizia")->pos(), iniziaInColumn);
-    EXPECT_EQ(form->board().areaWidth(), scale.toDesigned(playArea()->width()));
+    EXPECT_EQ(form->board().areaWidth(), designedUnits(playArea()->width()));
     EXPECT_GT(form->board().areaWidth(), 350);
 
     form->showNormal();
-    EXPECT_TRUE(
-        QTest::qWaitFor([this] { return clientArea() == scale.toPixels(QSize(500, 350)); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return clientArea() == pixels(500, 350); }));
     EXPECT_EQ(form->board().areaWidth(), 350);
 }
 
 // The border cannot be dragged: any other size in the normal state snaps back.
 TEST_F(LayoutTest, aResizedWindowSnapsBackToItsDesignedSize) {
     form->resize(form->size() + QSize(120, 80));
-    EXPECT_TRUE(
-        QTest::qWaitFor([this] { return clientArea() == scale.toPixels(QSize(500, 350)); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return clientArea() == pixels(500, 350); }));
 }
 
 /// The window as the tests' machine shows it: the designed face, DejaVu Sans Condensed, 13 pixels

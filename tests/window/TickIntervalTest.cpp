@@ -2,12 +2,14 @@
 
 #include "TickTimer.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdint>
 #include <ostream>
 
 namespace guizzoli::testing {
@@ -39,15 +41,20 @@ protected:
 class LevelIntervalTest : public TickIntervalTest,
                           public ::testing::WithParamInterface<LevelInterval> {};
 
-// Inizia at a level sets the window's timer running, precise, at the level's interval; the end
-// of the game stops it.
+// Inizia at a level sets the window's timer running, precise, at the level's interval, in a
+// period of its own: the first second of the countdown is a whole interval, its first tick no
+// sooner. The end of the game stops it.
 TEST_P(LevelIntervalTest, iniziaRunsTheTimerAtTheLevelsInterval) {
     ASSERT_FALSE(clock().isActive()) << "idle at start-up";
+    QElapsedTimer sincePress;
+    sincePress.start();
     startGame(GetParam().level);
     EXPECT_TRUE(clock().isActive());
     EXPECT_EQ(clock().interval(), GetParam().milliseconds);
     EXPECT_EQ(clock().timerType(), Qt::PreciseTimer);
-    EXPECT_LE(clock().remainingTime(), GetParam().milliseconds);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return text("Tempo") == "19"; }, 5'000));
+    EXPECT_GE(sincePress.nsecsElapsed(), GetParam().milliseconds * std::int64_t{1'000'000});
 
     button("Stop")->click();
     EXPECT_FALSE(clock().isActive());

@@ -44,7 +44,11 @@ SoundThemeEvent soundThemeEventFor(Sound sound) {
 DesktopSounds::DesktopSounds() : DesktopSounds(&QApplication::beep) {}
 
 DesktopSounds::DesktopSounds(std::function<void()> fallbackBeep)
-    : fallbackBeep_(std::move(fallbackBeep)) {}
+    : DesktopSounds(std::move(fallbackBeep), &CanberraLibrary::get) {}
+
+DesktopSounds::DesktopSounds(std::function<void()> fallbackBeep,
+                             const CanberraLibrary* (*openLibrary)())
+    : fallbackBeep_(std::move(fallbackBeep)), openLibrary_(openLibrary) {}
 
 DesktopSounds::~DesktopSounds() {
     if (context_ != nullptr) {
@@ -74,7 +78,7 @@ ca_context* DesktopSounds::context() {
         return context_;
     }
     openingTried_ = true;
-    library_ = CanberraLibrary::get();
+    library_ = openLibrary_();
     if (library_ == nullptr || library_->contextCreate(&context_) != CA_SUCCESS) {
         context_ = nullptr;
         return nullptr;

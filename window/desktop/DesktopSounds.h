@@ -28,6 +28,9 @@ public:
     /// `fallbackBeep` answers for the theme's beep wherever that cannot be played: no sound
     /// service, no audio device, or no theme that has it.
     explicit DesktopSounds(std::function<void()> fallbackBeep);
+    /// As above, with the sound library's functions from `openLibrary`, called with the first
+    /// sound: where the channels' rules meet the library, for tests to watch.
+    DesktopSounds(std::function<void()> fallbackBeep, const CanberraLibrary* (*openLibrary)());
     ~DesktopSounds() override;
     DesktopSounds(const DesktopSounds&) = delete;
     DesktopSounds& operator=(const DesktopSounds&) = delete;
@@ -40,6 +43,7 @@ private:
     ca_context* context();
 
     std::function<void()> fallbackBeep_;
+    const CanberraLibrary* (*openLibrary_)();
     const CanberraLibrary* library_ = nullptr; ///< set with the first opening of the service
     ca_context* context_ = nullptr;
     bool openingTried_ = false;
