@@ -7,8 +7,9 @@
 #
 # After a start: screen_display is the X server that shows the desktop's screen, and screen_left,
 # screen_top, screen_width and screen_height are where that screen lies on it; a nested
-# compositor also sets compositor_window, its window there, and for wayland_input.sh left, top,
-# width, height (the same place) and outside_x, outside_y. xwayland_display names the desktop's
+# compositor also sets compositor_window, its window there, and for wayland_input.sh
+# output_window (the same window), left, top, width, height (the same place) and outside_x,
+# outside_y. xwayland_display names the desktop's
 # X server for X11 clients when it has one (the X server itself for Mutter on X11), empty when
 # it has none.
 
@@ -113,7 +114,8 @@ take_compositor_window() {
         [ -n "$compositor_window" ] && xwininfo -id "$compositor_window" | grep -q 'IsViewable'
     }
     wait_for compositor_mapped || fail "the compositor showed no window"
-    focus_window "$((compositor_window))"
+    output_window=$((compositor_window))
+    focus_window "$output_window"
     read -r left top width height < <(window_geometry "$compositor_window")
     screen_display=$DISPLAY
     screen_left=$left screen_top=$top screen_width=$width screen_height=$height

@@ -16,6 +16,7 @@ set -Eeuo pipefail
 desktop=$1 game=$2 shots=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
+source "$here/../support/game.sh"
 source "$here/../support/wayland_input.sh"
 source "$here/desktops.sh"
 
@@ -93,7 +94,7 @@ wait_shown() {
             shown=$(largest_change "$before" "$work/shown.miff") &&
             read -r _ _ w h <<<"$shown" && [ "$w" -ge "$least_width" ] && [ "$h" -ge "$least_height" ]
     }
-    WAIT_TRIES=60 wait_for settled
+    WAIT_SECONDS=60 wait_for settled
 }
 
 # The toplevels the game made, in order: its main window first.
@@ -117,8 +118,8 @@ check_box() {
 }
 
 keyboard_entered() { [ "$(count '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(')" -ge "$1" ]; }
-box_open() { [ "$(toplevels | wc -l)" -gt "$1" ] && keyboard_entered "$2"; }
-box_closed() { [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge "$1" ] && main_window_active; }
+dialog_open() { [ "$(toplevels | wc -l)" -gt "$1" ] && keyboard_entered "$2"; }
+dialog_closed() { [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge "$1" ] && main_window_active; }
 
 # The desktop as the compositor draws it with no window, once it has drawn it in full: two
 # photographs a moment apart agree.
@@ -127,7 +128,7 @@ desktop_drawn() {
     photograph "$work/desktop-again.miff"
     [ "$(compare -metric AE "$work/desktop.miff" "$work/desktop-again.miff" null: 2>&1)" = 0 ]
 }
-WAIT_TRIES=60 wait_for desktop_drawn || fail "the compositor's screen never settled"
+WAIT_SECONDS=60 wait_for desktop_drawn || fail "the compositor's screen never settled"
 start_game "$work/wayland.trace"
 grep -q 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' "$trace" || fail "no toplevel titled Guizzoli"
 wait_shown "$work/desktop.miff" 400 300 || fail "the window did not show"
@@ -137,38 +138,35 @@ echo "$desktop: the compositor put the window, title bar included, at $((wx - le
 [ -z "$shots" ] || photograph "$shots/idle.png"
 
 press F1 59
-wait_for box_open 1 2 || fail "F1 showed no box with the keyboard"
+wait_for dialog_open 1 2 || fail "F1 showed no box with the keyboard"
 check_box "F1" "$work/window.miff"
 [ -z "$shots" ] || photograph "$shots/information.png"
 press Return 28
-wait_for box_closed 1 || fail "Return did not close F1's box"
+wait_for dialog_closed 1 || fail "Return did not close F1's box"
 
 # Facile, where the target stays until it is hit; a hit, and the countdown runs out. The hit
 # must land within the game's twenty seconds: a look for the target, on the window alone, takes
 # a second or so on a busy machine; past the countdown no look can find it.
 press a 30
 press Return 28
-target_shown() {
-    read -r area target_x target_y < <(largest_blue_patch "$wx" "$wy" "$ww" "$wh") && [ "$area" -gt 300 ]
-}
-WAIT_TRIES=20 wait_for target_shown || fail "Enter showed no blue target"
+WAIT_SECONDS=10 wait_for target_shown_on_output "$wx" "$wy" "$ww" "$wh" ||
+    fail "Enter showed no blue target"
 point_at "$target_x" "$target_y"
 click_left
-first_x=$target_x first_y=$target_y
-target_moved() { target_shown && { [ "$target_x" -ne "$first_x" ] || [ "$target_y" -ne "$first_y" ]; }; }
-if ! WAIT_TRIES=20 wait_for target_moved; then
-    box_open 2 0 && fail "the countdown ran out before the click on the target"
+if ! WAIT_SECONDS=10 wait_for target_moved_on_output "$target_x" "$target_y" \
+    "$wx" "$wy" "$ww" "$wh"; then
+    dialog_open 2 0 && fail "the countdown ran out before the click on the target"
     fail "a click on the target did not move it"
 fi
 # The pointer leaves, so that nothing it points at changes in the photographs.
 move_pointer "$outside_x" "$outside_y"
 photograph "$work/playing.miff"
 [ -z "$shots" ] || convert "$work/playing.miff" "$shots/game.png"
-WAIT_TRIES=1200 wait_for box_open 2 4 || fail "the game gave no verdict"
+WAIT_SECONDS=60 wait_for dialog_open 2 4 || fail "the game gave no verdict"
 check_box "the verdict" "$work/playing.miff"
 [ -z "$shots" ] || photograph "$shots/verdict.png"
 press Return 28
-wait_for box_closed 2 || fail "Return did not close the verdict"
+wait_for dialog_closed 2 || fail "Return did not close the verdict"
 echo "a game played to its verdict"
 
 quit_with_f12 press F12 88
@@ -183,7 +181,7 @@ close_button=$(title_bar_buttons "$work/shown.miff" "$wx" "$wy" "$ww" | tail -n 
 [ -n "$close_button" ] || fail "no button on the window's title bar"
 press Return 28
 press F1 59
-wait_for box_open 1 2 || fail "F1 showed no box during the game"
+wait_for dialog_open 1 2 || fail "F1 showed no box during the game"
 windows_made=$(toplevels | wc -l)
 read -r bx by <<<"$close_button"
 # Where the compositor draws the title bar (KWin), the click reaches the program as the
