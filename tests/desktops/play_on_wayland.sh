@@ -33,13 +33,12 @@ mutter-asked)
 *) fail "no desktop named $desktop" ;;
 esac
 
-# Starts the game, its Wayland requests and events traced to $1, the pointer away from the
-# compositor's screen, so that the photographs show the window alone.
-start_game() {
+# Starts the game, its output and its Wayland requests and events traced to $1, the pointer
+# away from the compositor's screen, so that the photographs show the window alone.
+start_traced_game() {
     trace=$1
     move_pointer "$outside_x" "$outside_y"
-    env -u DISPLAY WAYLAND_DEBUG=client "${game_environment[@]}" "$game" >"$work/game.log" 2>"$trace" &
-    game_pid=$!
+    launch_game "$trace" -- env -u DISPLAY WAYLAND_DEBUG=client "${game_environment[@]}"
     wait_for main_window_active || fail "no Wayland window of the game became active"
 }
 
@@ -98,7 +97,10 @@ wait_shown() {
 }
 
 # The toplevels the game made, in order: its main window first.
-toplevels() { sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p' "$trace"; }
+toplevels() {
+    read_trace |
+        sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p'
+}
 
 # The box that has just opened: the game's newest toplevel, a dialog of its main window with
 # the keyboard, of a fixed size, so that no compositor maximises it; reports where it stands
@@ -106,9 +108,10 @@ toplevels() { sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_tople
 check_box() {
     local what=$1 before=$2 main box x y w h buttons min max
     main=$(toplevels | head -n 1) box=$(toplevels | tail -n 1)
-    grep -q "$box\.set_parent($main)" "$trace" || fail_case "$what: the box is not a dialog of the window"
-    min=$(sed -n "s/.*-> $box\.set_min_size(\(.*\))/\1/p" "$trace" | tail -n 1)
-    max=$(sed -n "s/.*-> $box\.set_max_size(\(.*\))/\1/p" "$trace" | tail -n 1)
+    read_trace | grep "$box\.set_parent($main)" >/dev/null ||
+        fail_case "$what: the box is not a dialog of the window"
+    min=$(read_trace | sed -n "s/.*-> $box\.set_min_size(\(.*\))/\1/p" | tail -n 1)
+    max=$(read_trace | sed -n "s/.*-> $box\.set_max_size(\(.*\))/\1/p" | tail -n 1)
     [ -n "$min" ] && [ "$min" = "$max" ] ||
         fail_case "$what: the box may be resized, from ${min:-any size} to ${max:-any size}"
     wait_shown "$before" 150 80 || fail "$what: no box appeared on the screen"
@@ -129,8 +132,9 @@ desktop_drawn() {
     [ "$(compare -metric AE "$work/desktop.miff" "$work/desktop-again.miff" null: 2>&1)" = 0 ]
 }
 WAIT_SECONDS=60 wait_for desktop_drawn || fail "the compositor's screen never settled"
-start_game "$work/wayland.trace"
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' "$trace" || fail "no toplevel titled Guizzoli"
+start_traced_game "$work/wayland.trace"
+read_trace | grep 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' >/dev/null ||
+    fail "no toplevel titled Guizzoli"
 wait_shown "$work/desktop.miff" 400 300 || fail "the window did not show"
 read -r wx wy ww wh <<<"$shown"
 cp "$work/shown.miff" "$work/window.miff"
@@ -173,7 +177,7 @@ quit_with_f12 press F12 88
 echo "F12 ended the program with status 0"
 
 # A second run: a game, F1's box over it, and the window closed with its title bar's button.
-start_game "$work/closed.trace"
+start_traced_game "$work/closed.trace"
 wait_shown "$work/desktop.miff" 400 300 || fail "the window did not show again"
 read -r wx wy ww wh <<<"$shown"
 [ -z "$shots" ] || convert "$work/shown.miff" "$shots/closing.png"
@@ -187,7 +191,7 @@ read -r bx by <<<"$close_button"
 # Where the compositor draws the title bar (KWin), the click reaches the program as the
 # compositor's request to close its window; where the program draws it (Qt's own title bar on
 # Mutter), as a press of the pointer on the window.
-if [ "$(sed -n 's/.*\] zxdg_toplevel_decoration_v1@[0-9]*\.configure(\([0-9]\)).*/\1/p' "$trace" |
+if [ "$(read_trace | sed -n 's/.*\] zxdg_toplevel_decoration_v1@[0-9]*\.configure(\([0-9]\)).*/\1/p' |
     head -n 1)" = 2 ]; then
     move_pointer "$outside_x" "$outside_y"
     move_pointer "$bx" "$by"

@@ -34,15 +34,13 @@ outside_x=1279 outside_y=1023
     fail "the compositor's output covers the screen's corner"
 read -r left top width height < <(window_geometry "$output_window")
 
-# Starts the game with the environment given, its Wayland requests and events traced to $1.
-# Under LeakSanitizer the list of suppressions it applied would end up on stderr too.
-start_game() {
+# Starts the game with the environment given, its output and its Wayland requests and events
+# traced to $1. Under LeakSanitizer the list of suppressions it applied would end up on stderr.
+start_traced_game() {
     local trace=$1
     shift
-    "${bound_to_test[@]}" env -u DISPLAY WAYLAND_DEBUG=client \
-        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" \
-        "$@" "$game" >"$work/game.log" 2>"$trace" &
-    game_pid=$!
+    launch_game "$trace" -- env -u DISPLAY WAYLAND_DEBUG=client \
+        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" "$@"
 }
 
 # The hits display, the one red number on the screen, as a box on the compositor's screen
@@ -59,11 +57,11 @@ hits_display_box() {
 shoot_box() { compositor_screen | convert - -crop "$1" +repage "$2"; }
 
 trace=$work/wayland.trace
-start_game "$trace" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=guizzoli
+start_traced_game "$trace" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=guizzoli
 wait_for main_window_active || fail "no Wayland window of the game became active"
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' "$trace" ||
+read_trace | grep 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' >/dev/null ||
     fail "no toplevel titled Guizzoli"
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("it\.morvane\.Guizzoli")' "$trace" ||
+read_trace | grep 'xdg_toplevel@[0-9]*\.set_app_id("it\.morvane\.Guizzoli")' >/dev/null ||
     fail "the toplevel does not name the desktop entry"
 echo "a toplevel titled Guizzoli, app id it.morvane.Guizzoli, is the active window"
 
@@ -99,7 +97,7 @@ echo "F1's box came, took the keyboard, and gave it back when Enter closed it"
 quit_with_f12 press F12 88
 echo "F12 ended the program with status 0"
 
-# Ours to keep quiet: nothing but the protocol trace and the sound library may reach stderr.
+# Ours to keep quiet: nothing but the protocol trace and the sound library may reach the output.
 if grep -v -E -e '^\[ *[0-9]+\.[0-9]+\] ' -e '^ALSA lib ' "$trace" >"$work/stderr"; then
     cat "$work/stderr" >&2
     fail "the program wrote to stderr under Wayland"
@@ -108,7 +106,7 @@ echo "nothing of ours on stderr"
 
 dead_display=$(unserved_display)
 trace=$work/chosen.trace
-start_game "$trace" WAYLAND_DISPLAY=guizzoli DISPLAY="$dead_display"
+start_traced_game "$trace" WAYLAND_DISPLAY=guizzoli DISPLAY="$dead_display"
 wait_for main_window_active ||
     fail "with a dead DISPLAY and no platform asked for, no Wayland window came up"
 quit_with_f12 press F12 88

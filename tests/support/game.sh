@@ -34,11 +34,10 @@ x_tool() {
     echo "$work/tools/guizzoli_$name"
 }
 
-# Starts the game with its output in the log $1; the words after it are NAME=VALUE settings
-# for its environment and, after them, a command it runs under (strace, env -i, ...), given as
-# "--" and the command's words. Waits for its window and for its answer, and gives it the
-# keyboard. Sets game_pid, window, and left, top, width and height.
-start_game() {
+# Starts the game with its output, stdout and stderr, in the log $1; the words after it are
+# NAME=VALUE settings for its environment and, after them, a command it runs under (strace,
+# env -i, ...), given as "--" and the command's words. Sets game_pid.
+launch_game() {
     local log=$1 settings=() wrapper=()
     shift
     while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
@@ -48,6 +47,12 @@ start_game() {
     [ "$#" -eq 0 ] || { shift; wrapper=("$@"); }
     "${bound_to_test[@]}" env "${settings[@]}" "${wrapper[@]}" "$game" >"$log" 2>&1 &
     game_pid=$!
+}
+
+# Starts the game as launch_game does, on the X server, and waits for its window and for its
+# answer, and gives it the keyboard. Sets game_pid, window, and left, top, width and height.
+start_game() {
+    launch_game "$@"
     window=$(game_window)
     [ -n "$window" ] || fail "no window captioned Guizzoli appeared within twenty seconds"
     focus_window "$window"

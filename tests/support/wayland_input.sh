@@ -10,12 +10,17 @@
 
 support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# The client's trace so far, in the one form every pattern here and in the tests is written
+# for, whichever libwayland wrote it (see wayland_trace.awk). Read it to its end (no grep -q):
+# cut short, it fails the pipeline.
+read_trace() { awk -f "$support_dir/wayland_trace.awk" "$trace"; }
+
 # The client's first toplevel, its main window, is up, has the keyboard and is active, so that
 # its shortcuts act on the keys sent from now on.
-main_window_active() { awk -f "$support_dir/wayland_window_active.awk" "$trace"; }
+main_window_active() { read_trace | awk -f "$support_dir/wayland_window_active.awk"; }
 
 # How many lines of the trace match a pattern.
-count() { grep -c "$1" "$trace" || true; }
+count() { read_trace | grep -c -e "$1" || true; }
 grew() { [ "$(count "$1")" -gt "$2" ]; }
 
 # Sends input with xdotool and waits until the trace shows it arrived. Input is sent again only
