@@ -3,7 +3,7 @@
 # packages, on a private X server from x_session.sh: GNOME's Mutter as the X11 window manager,
 # and Mutter or Plasma's KWin as a Wayland compositor nested in a window of that server, with or
 # without its XWayland. Each runs on a private session bus and in a private runtime folder, and
-# is ended with the session. Source x_session.sh first.
+# is ended with the session. Source x_session.sh and session_bus.sh first.
 #
 # After a start: screen_display is the X server that shows the desktop's screen, and screen_left,
 # screen_top, screen_width and screen_height are where that screen lies on it; a nested
@@ -17,16 +17,6 @@
 # around it, for the pointer to come in from outside.
 desktop_screen=1280x1024
 outer_screen=1600x1200x24
-
-# A session bus of the test's own, as a desktop session has one.
-start_session_bus() {
-    rm -f "$work/bus"
-    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
-    end_with_session $!
-    wait_for grep -q '^unix:' "$work/bus" || { cat "$work/bus.log" >&2; fail "no session bus"; }
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-}
 
 # The runtime folder a desktop session gives its programs, where Wayland sockets live.
 make_runtime_dir() {

@@ -10,7 +10,8 @@
 # and no other window. Where the compositor puts each window, and how many buttons a box's title
 # bar shows, are measured on its screen and reported: which buttons a dialog gets is the
 # compositor's policy (KWin lets one be minimised) or, where the program draws its own title bar
-# (Qt's on Mutter), always all three.
+# (Qt's on Mutter), always all three. What holds on every desktop is checked: each box lies on
+# the screen, over its window or beside it, with a button on its title bar.
 # Usage: play_on_wayland.sh DESKTOP path/to/Guizzoli [folder for screenshots]
 set -Eeuo pipefail
 desktop=$1 game=$2 shots=${3:-}
@@ -18,6 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
 source "$here/../support/wayland_input.sh"
+source "$here/../support/session_bus.sh"
 source "$here/desktops.sh"
 
 prepare_x_test
@@ -103,8 +105,11 @@ toplevels() {
 }
 
 # The box that has just opened: the game's newest toplevel, a dialog of its main window with
-# the keyboard, of a fixed size, so that no compositor maximises it; reports where it stands
-# and how many buttons its title bar shows.
+# the keyboard, of a fixed size, so that no compositor maximises it. Where it stands is the
+# compositor's choice, but on every desktop it lies wholly on the screen, over the main window
+# or beside it (Mutter 43 puts it below the window, Mutter 48 and KWin over it: within 40 pixels
+# of the window, title bars included), and its title bar has a button, to close it at least.
+# Reports where it stands and how many buttons its title bar shows.
 check_box() {
     local what=$1 before=$2 main box x y w h buttons min max
     main=$(toplevels | head -n 1) box=$(toplevels | tail -n 1)
@@ -117,7 +122,15 @@ check_box() {
     wait_shown "$before" 150 80 || fail "$what: no box appeared on the screen"
     read -r x y w h <<<"$shown"
     buttons=$(title_bar_buttons "$work/shown.miff" "$x" "$y" "$w" | wc -l)
-    echo "$what: the box, title bar included, is at $((x - left)),$((y - top)) ${w}x$h, its centre at $(((2 * (x - left) + w) / 2)),$(((2 * (y - top) + h) / 2)), $buttons buttons on its title bar"
+    echo "$what: the box, title bar included, is at $((x - left)),$((y - top)) ${w}x$h," \
+        "its centre at $(((2 * (x - left) + w) / 2)),$(((2 * (y - top) + h) / 2))," \
+        "$buttons buttons on its title bar"
+    [ "$x" -ge "$left" ] && [ "$y" -ge "$top" ] && [ $((x + w)) -le $((left + width)) ] &&
+        [ $((y + h)) -le $((top + height)) ] || fail_case "$what: the box is not wholly on the screen"
+    [ "$x" -lt $((wx + ww + 40)) ] && [ $((x + w)) -gt $((wx - 40)) ] &&
+        [ "$y" -lt $((wy + wh + 40)) ] && [ $((y + h)) -gt $((wy - 40)) ] ||
+        fail_case "$what: the box is neither over the window nor beside it"
+    [ "$buttons" -ge 1 ] || fail_case "$what: no button on the box's title bar"
 }
 
 keyboard_entered() { [ "$(count '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(')" -ge "$1" ]; }

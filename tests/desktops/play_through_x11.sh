@@ -17,6 +17,7 @@ desktop=$1 game=$2 shots=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
+source "$here/../support/session_bus.sh"
 source "$here/desktops.sh"
 
 prepare_x_test

@@ -6,15 +6,10 @@
 # active, or not, alike. Needs no display. Usage: wayland_trace_in_either_format.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/x_session.sh"
 source "$here/../support/wayland_input.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail_case() {
-    echo "FAILED: $*" >&2
-    failures=$((failures + 1))
-}
+prepare_x_test
 
 # The main window's surface is made, a sync asked for, the keyboard enters a surface and the
 # sync is answered: "$1" is the surface the keyboard enters, "$2" whether the answer comes

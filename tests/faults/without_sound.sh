@@ -47,7 +47,7 @@ play_case() {
     wait_for only_the_window || { fail_case "$case: the verdict did not close"; return; }
 
     quit_with_f12
-    if grep -q 'Sanitizer' "$game_log"; then
+    if ! sanitizers_quiet "$game_log"; then
         fail_case "$case: the sanitizers reported a fault"
         return
     fi

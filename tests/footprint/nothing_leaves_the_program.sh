@@ -10,6 +10,7 @@ game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
+source "$here/../support/session_bus.sh"
 
 prepare_x_test "${FOOTPRINT_KEEP:-}"
 start_x_session "$work"
@@ -26,13 +27,7 @@ mkdir -m 700 "$runtime"
 # own at $XDG_RUNTIME_DIR/bus, the system's session bus without the services it would start on
 # demand. Without one, D-Bus would start a bus of its own for the display (where dbus-x11 is
 # installed), which strace would follow and wait for as long as the display lives.
-sed -e '/<standard_session_servicedirs *\/>/d' \
-    -e "s|<listen>.*</listen>|<listen>unix:path=$runtime/bus</listen>|" \
-    /usr/share/dbus-1/session.conf >"$work/bus.conf"
-"${bound_to_test[@]}" dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile \
-    --print-address=3 3>"$work/bus.address" 2>"$work/bus.log" &
-end_with_session $!
-wait_for grep -q '^unix:' "$work/bus.address" || { cat "$work/bus.log" >&2; fail "no session bus"; }
+start_session_bus "$runtime/bus"
 
 traced_calls=open,openat,openat2,creat,truncate,mkdir,mkdirat,rmdir,unlink,unlinkat
 traced_calls+=,rename,renameat,renameat2,link,linkat,symlink,symlinkat

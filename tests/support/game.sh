@@ -169,7 +169,10 @@ quit_with_f12() {
     expect_clean_end F12
 }
 
+# Whether the sanitizers, in a sanitized build, reported nothing in the game's log $1.
+sanitizers_quiet() { ! grep -q 'Sanitizer' "$1"; }
+
 # Fails when the sanitizers reported anything in the game's log $1.
 no_sanitizer_report() {
-    ! grep -q 'Sanitizer' "$1" || fail "the sanitizers reported a fault in ${1##*/}"
+    sanitizers_quiet "$1" || fail "the sanitizers reported a fault in ${1##*/}"
 }
