@@ -9,6 +9,7 @@
 #     debian_package.sh <source tree>
 set -euo pipefail
 source_dir=$1
+source "$source_dir/tests/support/x_session.sh" # for fail
 package=guizzoli
 app_id=it.morvane.Guizzoli
 
@@ -16,11 +17,6 @@ work=$(mktemp -d)
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 installed_by_us=false
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
 
 clean_up() {
     if $installed_by_us; then
