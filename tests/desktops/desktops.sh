@@ -3,12 +3,13 @@
 # packages, on a private X server from x_session.sh: GNOME's Mutter as the X11 window manager,
 # and Mutter or Plasma's KWin as a Wayland compositor nested in a window of that server, with or
 # without its XWayland. Each runs on a private session bus and in a private runtime folder, and
-# is ended with the session. Source x_session.sh first.
+# is ended with the session. Source x_session.sh and session_bus.sh first.
 #
 # After a start: screen_display is the X server that shows the desktop's screen, and screen_left,
 # screen_top, screen_width and screen_height are where that screen lies on it; a nested
-# compositor also sets compositor_window, its window there, and for wayland_input.sh left, top,
-# width, height (the same place) and outside_x, outside_y. xwayland_display names the desktop's
+# compositor also sets compositor_window, its window there, and for wayland_input.sh
+# output_window (the same window), left, top, width, height (the same place) and outside_x,
+# outside_y. xwayland_display names the desktop's
 # X server for X11 clients when it has one (the X server itself for Mutter on X11), empty when
 # it has none.
 
@@ -16,16 +17,6 @@
 # around it, for the pointer to come in from outside.
 desktop_screen=1280x1024
 outer_screen=1600x1200x24
-
-# A session bus of the test's own, as a desktop session has one.
-start_session_bus() {
-    rm -f "$work/bus"
-    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
-    end_with_session $!
-    wait_for grep -q '^unix:' "$work/bus" || { cat "$work/bus.log" >&2; fail "no session bus"; }
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-}
 
 # The runtime folder a desktop session gives its programs, where Wayland sockets live.
 make_runtime_dir() {
@@ -113,7 +104,8 @@ take_compositor_window() {
         [ -n "$compositor_window" ] && xwininfo -id "$compositor_window" | grep -q 'IsViewable'
     }
     wait_for compositor_mapped || fail "the compositor showed no window"
-    focus_window "$((compositor_window))"
+    output_window=$((compositor_window))
+    focus_window "$output_window"
     read -r left top width height < <(window_geometry "$compositor_window")
     screen_display=$DISPLAY
     screen_left=$left screen_top=$top screen_width=$width screen_height=$height

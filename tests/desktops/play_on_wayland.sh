@@ -10,13 +10,16 @@
 # and no other window. Where the compositor puts each window, and how many buttons a box's title
 # bar shows, are measured on its screen and reported: which buttons a dialog gets is the
 # compositor's policy (KWin lets one be minimised) or, where the program draws its own title bar
-# (Qt's on Mutter), always all three.
+# (Qt's on Mutter), always all three. What holds on every desktop is checked: each box lies on
+# the screen, over its window or beside it, with a button on its title bar.
 # Usage: play_on_wayland.sh DESKTOP path/to/Guizzoli [folder for screenshots]
 set -Eeuo pipefail
 desktop=$1 game=$2 shots=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
+source "$here/../support/game.sh"
 source "$here/../support/wayland_input.sh"
+source "$here/../support/session_bus.sh"
 source "$here/desktops.sh"
 
 prepare_x_test
@@ -32,13 +35,12 @@ mutter-asked)
 *) fail "no desktop named $desktop" ;;
 esac
 
-# Starts the game, its Wayland requests and events traced to $1, the pointer away from the
-# compositor's screen, so that the photographs show the window alone.
-start_game() {
+# Starts the game, its output and its Wayland requests and events traced to $1, the pointer
+# away from the compositor's screen, so that the photographs show the window alone.
+start_traced_game() {
     trace=$1
     move_pointer "$outside_x" "$outside_y"
-    env -u DISPLAY WAYLAND_DEBUG=client "${game_environment[@]}" "$game" >"$work/game.log" 2>"$trace" &
-    game_pid=$!
+    launch_game "$trace" -- env -u DISPLAY WAYLAND_DEBUG=client "${game_environment[@]}"
     wait_for main_window_active || fail "no Wayland window of the game became active"
 }
 
@@ -93,32 +95,47 @@ wait_shown() {
             shown=$(largest_change "$before" "$work/shown.miff") &&
             read -r _ _ w h <<<"$shown" && [ "$w" -ge "$least_width" ] && [ "$h" -ge "$least_height" ]
     }
-    WAIT_TRIES=60 wait_for settled
+    WAIT_SECONDS=60 wait_for settled
 }
 
 # The toplevels the game made, in order: its main window first.
-toplevels() { sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p' "$trace"; }
+toplevels() {
+    read_trace |
+        sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p'
+}
 
 # The box that has just opened: the game's newest toplevel, a dialog of its main window with
-# the keyboard, of a fixed size, so that no compositor maximises it; reports where it stands
-# and how many buttons its title bar shows.
+# the keyboard, of a fixed size, so that no compositor maximises it. Where it stands is the
+# compositor's choice, but on every desktop it lies wholly on the screen, over the main window
+# or beside it (Mutter 43 puts it below the window, Mutter 48 and KWin over it: within 40 pixels
+# of the window, title bars included), and its title bar has a button, to close it at least.
+# Reports where it stands and how many buttons its title bar shows.
 check_box() {
     local what=$1 before=$2 main box x y w h buttons min max
     main=$(toplevels | head -n 1) box=$(toplevels | tail -n 1)
-    grep -q "$box\.set_parent($main)" "$trace" || fail_case "$what: the box is not a dialog of the window"
-    min=$(sed -n "s/.*-> $box\.set_min_size(\(.*\))/\1/p" "$trace" | tail -n 1)
-    max=$(sed -n "s/.*-> $box\.set_max_size(\(.*\))/\1/p" "$trace" | tail -n 1)
+    read_trace | grep "$box\.set_parent($main)" >/dev/null ||
+        fail_case "$what: the box is not a dialog of the window"
+    min=$(read_trace | sed -n "s/.*-> $box\.set_min_size(\(.*\))/\1/p" | tail -n 1)
+    max=$(read_trace | sed -n "s/.*-> $box\.set_max_size(\(.*\))/\1/p" | tail -n 1)
     [ -n "$min" ] && [ "$min" = "$max" ] ||
         fail_case "$what: the box may be resized, from ${min:-any size} to ${max:-any size}"
     wait_shown "$before" 150 80 || fail "$what: no box appeared on the screen"
     read -r x y w h <<<"$shown"
     buttons=$(title_bar_buttons "$work/shown.miff" "$x" "$y" "$w" | wc -l)
-    echo "$what: the box, title bar included, is at $((x - left)),$((y - top)) ${w}x$h, its centre at $(((2 * (x - left) + w) / 2)),$(((2 * (y - top) + h) / 2)), $buttons buttons on its title bar"
+    echo "$what: the box, title bar included, is at $((x - left)),$((y - top)) ${w}x$h," \
+        "its centre at $(((2 * (x - left) + w) / 2)),$(((2 * (y - top) + h) / 2))," \
+        "$buttons buttons on its title bar"
+    [ "$x" -ge "$left" ] && [ "$y" -ge "$top" ] && [ $((x + w)) -le $((left + width)) ] &&
+        [ $((y + h)) -le $((top + height)) ] || fail_case "$what: the box is not wholly on the screen"
+    [ "$x" -lt $((wx + ww + 40)) ] && [ $((x + w)) -gt $((wx - 40)) ] &&
+        [ "$y" -lt $((wy + wh + 40)) ] && [ $((y + h)) -gt $((wy - 40)) ] ||
+        fail_case "$what: the box is neither over the window nor beside it"
+    [ "$buttons" -ge 1 ] || fail_case "$what: no button on the box's title bar"
 }
 
 keyboard_entered() { [ "$(count '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(')" -ge "$1" ]; }
-box_open() { [ "$(toplevels | wc -l)" -gt "$1" ] && keyboard_entered "$2"; }
-box_closed() { [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge "$1" ] && main_window_active; }
+dialog_open() { [ "$(toplevels | wc -l)" -gt "$1" ] && keyboard_entered "$2"; }
+dialog_closed() { [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge "$1" ] && main_window_active; }
 
 # The desktop as the compositor draws it with no window, once it has drawn it in full: two
 # photographs a moment apart agree.
@@ -127,9 +144,10 @@ desktop_drawn() {
     photograph "$work/desktop-again.miff"
     [ "$(compare -metric AE "$work/desktop.miff" "$work/desktop-again.miff" null: 2>&1)" = 0 ]
 }
-WAIT_TRIES=60 wait_for desktop_drawn || fail "the compositor's screen never settled"
-start_game "$work/wayland.trace"
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' "$trace" || fail "no toplevel titled Guizzoli"
+WAIT_SECONDS=60 wait_for desktop_drawn || fail "the compositor's screen never settled"
+start_traced_game "$work/wayland.trace"
+read_trace | grep 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' >/dev/null ||
+    fail "no toplevel titled Guizzoli"
 wait_shown "$work/desktop.miff" 400 300 || fail "the window did not show"
 read -r wx wy ww wh <<<"$shown"
 cp "$work/shown.miff" "$work/window.miff"
@@ -137,45 +155,42 @@ echo "$desktop: the compositor put the window, title bar included, at $((wx - le
 [ -z "$shots" ] || photograph "$shots/idle.png"
 
 press F1 59
-wait_for box_open 1 2 || fail "F1 showed no box with the keyboard"
+wait_for dialog_open 1 2 || fail "F1 showed no box with the keyboard"
 check_box "F1" "$work/window.miff"
 [ -z "$shots" ] || photograph "$shots/information.png"
 press Return 28
-wait_for box_closed 1 || fail "Return did not close F1's box"
+wait_for dialog_closed 1 || fail "Return did not close F1's box"
 
 # Facile, where the target stays until it is hit; a hit, and the countdown runs out. The hit
 # must land within the game's twenty seconds: a look for the target, on the window alone, takes
 # a second or so on a busy machine; past the countdown no look can find it.
 press a 30
 press Return 28
-target_shown() {
-    read -r area target_x target_y < <(largest_blue_patch "$wx" "$wy" "$ww" "$wh") && [ "$area" -gt 300 ]
-}
-WAIT_TRIES=20 wait_for target_shown || fail "Enter showed no blue target"
+WAIT_SECONDS=10 wait_for target_shown_on_output "$wx" "$wy" "$ww" "$wh" ||
+    fail "Enter showed no blue target"
 point_at "$target_x" "$target_y"
 click_left
-first_x=$target_x first_y=$target_y
-target_moved() { target_shown && { [ "$target_x" -ne "$first_x" ] || [ "$target_y" -ne "$first_y" ]; }; }
-if ! WAIT_TRIES=20 wait_for target_moved; then
-    box_open 2 0 && fail "the countdown ran out before the click on the target"
+if ! WAIT_SECONDS=10 wait_for target_moved_on_output "$target_x" "$target_y" \
+    "$wx" "$wy" "$ww" "$wh"; then
+    dialog_open 2 0 && fail "the countdown ran out before the click on the target"
     fail "a click on the target did not move it"
 fi
 # The pointer leaves, so that nothing it points at changes in the photographs.
 move_pointer "$outside_x" "$outside_y"
 photograph "$work/playing.miff"
 [ -z "$shots" ] || convert "$work/playing.miff" "$shots/game.png"
-WAIT_TRIES=1200 wait_for box_open 2 4 || fail "the game gave no verdict"
+WAIT_SECONDS=60 wait_for dialog_open 2 4 || fail "the game gave no verdict"
 check_box "the verdict" "$work/playing.miff"
 [ -z "$shots" ] || photograph "$shots/verdict.png"
 press Return 28
-wait_for box_closed 2 || fail "Return did not close the verdict"
+wait_for dialog_closed 2 || fail "Return did not close the verdict"
 echo "a game played to its verdict"
 
 quit_with_f12 press F12 88
 echo "F12 ended the program with status 0"
 
 # A second run: a game, F1's box over it, and the window closed with its title bar's button.
-start_game "$work/closed.trace"
+start_traced_game "$work/closed.trace"
 wait_shown "$work/desktop.miff" 400 300 || fail "the window did not show again"
 read -r wx wy ww wh <<<"$shown"
 [ -z "$shots" ] || convert "$work/shown.miff" "$shots/closing.png"
@@ -183,13 +198,13 @@ close_button=$(title_bar_buttons "$work/shown.miff" "$wx" "$wy" "$ww" | tail -n 
 [ -n "$close_button" ] || fail "no button on the window's title bar"
 press Return 28
 press F1 59
-wait_for box_open 1 2 || fail "F1 showed no box during the game"
+wait_for dialog_open 1 2 || fail "F1 showed no box during the game"
 windows_made=$(toplevels | wc -l)
 read -r bx by <<<"$close_button"
 # Where the compositor draws the title bar (KWin), the click reaches the program as the
 # compositor's request to close its window; where the program draws it (Qt's own title bar on
 # Mutter), as a press of the pointer on the window.
-if [ "$(sed -n 's/.*\] zxdg_toplevel_decoration_v1@[0-9]*\.configure(\([0-9]\)).*/\1/p' "$trace" |
+if [ "$(read_trace | sed -n 's/.*\] zxdg_toplevel_decoration_v1@[0-9]*\.configure(\([0-9]\)).*/\1/p' |
     head -n 1)" = 2 ]; then
     move_pointer "$outside_x" "$outside_y"
     move_pointer "$bx" "$by"

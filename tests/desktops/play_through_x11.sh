@@ -11,11 +11,13 @@
 # whose policy offers it on every dialog); maximise must fill the screen and restore give back the designed size and
 # place; a game must play to its verdict and F12 end the program with status 0. Closing the
 # window while a box is open must end the program at once, with status 0 and no other window.
-# Usage: play_through_x11.sh DESKTOP path/to/Guizzoli path/to/guizzoli_ping_window [folder for screenshots]
+# Usage: play_through_x11.sh DESKTOP path/to/Guizzoli [folder for screenshots]
 set -Eeuo pipefail
-desktop=$1 game=$2 ping_window=$3 shots=${4:-}
+desktop=$1 game=$2 shots=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
+source "$here/../support/game.sh"
+source "$here/../support/session_bus.sh"
 source "$here/desktops.sh"
 
 prepare_x_test
@@ -31,24 +33,6 @@ esac
 export DISPLAY=$xwayland_display
 session_environment=(DISPLAY="$DISPLAY")
 [ "$desktop" = mutter-x11 ] || session_environment+=(WAYLAND_DISPLAY=guizzoli)
-
-# "count x y" of the pure blue pixels in the game's play area, as the program last drew its
-# window: how many, and the middle of the rectangle that holds them, on the screen. The window's
-# own picture, not the compositor's screen, which a busy compositor brings up to date late.
-blue_in_play_area() {
-    local count box
-    import -window "$window" "$work/window.miff"
-    read -r count box < <(convert "$work/window.miff" -crop "$((width * 350 / 500))x${height}+0+0" +repage \
-        -fill black +opaque '#0000FF' -fill white -opaque '#0000FF' \
-        -format '%[fx:int(mean * w * h + 0.5)] %@\n' info:) || true
-    [[ ${box:-} =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || { echo 0 0 0; return; }
-    echo "$count" $((left + BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) $((top + BASH_REMATCH[4] + BASH_REMATCH[2] / 2))
-}
-
-# The one box of the game on the screen, once there is one.
-the_box() { xdotool search --onlyvisible --name '^Guizzoli$' 2>/dev/null | grep -vx "$window" | head -n 1; }
-box_open() { box=$(the_box) && [ -n "$box" ]; }
-no_box_open() { [ "$(open_boxes "$window")" -eq 0 ]; }
 
 # The window manager's actions on a window, one name a line, without _NET_WM_ACTION_.
 allowed_actions() {
@@ -88,23 +72,19 @@ framed_with_title_bar() {
 check_box() {
     local what=$1 x y w h dx dy asked actions
     wait_for framed_with_title_bar "$box" || fail "$what: the desktop gave the box no title bar"
-    xprop -id "$box" WM_TRANSIENT_FOR | grep -q "window id # $(printf '0x%x' "$window")$" ||
-        fail_case "$what: the box does not belong to the window"
-    box_centred() {
-        read -r x y w h < <(framed_geometry "$box")
-        dx=$((2 * x + w - 1280)) dy=$((2 * y + h - 1024)) # twice the offset from the centre
-        [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ]
-    }
-    WAIT_TRIES=100 wait_for box_centred ||
-        fail_case "$what: the box, frame included, is at $x,$y ${w}x$h: its centre is off the screen's by $((dx / 2)),$((dy / 2))"
-    echo "$what: the box with its frame is at $x,$y ${w}x$h, its centre $(((2 * x + w) / 2)),$(((2 * y + h) / 2))"
+    WAIT_SECONDS=5 wait_for box_centred_on_screen 1280 1024 ||
+        fail_case "$what: the box, frame included, is at $(framed_geometry "$box"): its centre" \
+            "is off the screen's by $((box_off_x / 2)),$((box_off_y / 2))"
+    read -r x y w h < <(framed_geometry "$box")
+    echo "$what: the box with its frame is at $x,$y ${w}x$h," \
+        "its centre $(((2 * x + w) / 2)),$(((2 * y + h) / 2))"
     # The box's face is light once the program has drawn it; a compositor shows a window black
     # until then.
     box_drawn() {
         import -window "$box" "$work/box.miff"
         [ "$(convert "$work/box.miff" -colorspace gray -format '%[fx:mean > 0.5]' info:)" = 1 ]
     }
-    WAIT_TRIES=100 wait_for box_drawn || fail_case "$what: the box was never shown drawn"
+    WAIT_SECONDS=10 wait_for box_drawn || fail_case "$what: the box was never shown drawn"
     asked=$(motif_functions "$box")
     if [ "$asked" = all ] || grep -qw -e minimise -e maximise <<<"$asked"; then
         fail_case "$what: the box asks the window manager to offer: $asked"
@@ -121,17 +101,7 @@ check_box() {
     fi
 }
 
-# Closes the open box with Return and waits for the keyboard to come back to the window, and for
-# the program to have taken that in: keys sent before it has would find no active window.
-close_box() {
-    xdotool key Return
-    wait_for no_box_open || fail "Return did not close the box"
-    wait_for has_focus "$window" || fail "the window did not get the keyboard back"
-    "$ping_window" "$window" || fail "the program did not answer from its event loop"
-}
-
-open_game_window "$work/game.log" "${session_environment[@]}"
-"$ping_window" "$window" || fail "the program did not answer from its event loop"
+start_game "$work/game.log" "${session_environment[@]}"
 read -r x y w h < <(framed_geometry "$window")
 echo "$desktop: the window with its frame at $x,$y ${w}x$h, inside at $left,$top ${width}x$height"
 [ "$x,$y" = 173,125 ] || fail_case "the window with its frame is at $x,$y, not at 173,125"
@@ -139,27 +109,24 @@ framed_with_title_bar "$window" || fail_case "the desktop gave the window no tit
 echo "the window's actions: $(allowed_actions "$window" | tr '\n' ' ')"
 [ -z "$shots" ] || photograph "$shots/idle.png"
 
-xdotool key F1
+give_keys F1
 wait_for box_open || fail "F1 showed no box"
+box=$(shown_boxes | tail -n 1)
 check_box "F1"
 [ -z "$shots" ] || photograph "$shots/information.png"
 close_box
 
 # Facile, where the target stays until it is hit; a hit, and the countdown runs out.
-xdotool key a Return
-target_shown() { read -r blue target_x target_y < <(blue_in_play_area) && [ "$blue" -gt 100 ]; }
-# Each look reads the window's picture: a few dozen looks are seconds enough.
-WAIT_TRIES=60 wait_for target_shown || fail "Enter showed no blue target"
-first_x=$target_x first_y=$target_y
-# The desktop's screen and its X server share coordinates, whichever server shows the screen.
-# The press comes once the program has taken in the pointer's arrival over the target.
-xdotool mousemove --sync "$target_x" "$target_y"
-"$ping_window" "$window" || fail "the program did not answer from its event loop"
-xdotool click 1
-target_moved() { target_shown && { [ "$target_x" -ne "$first_x" ] || [ "$target_y" -ne "$first_y" ]; }; }
-WAIT_TRIES=60 wait_for target_moved || fail "a click on the target did not move it"
+give_keys a Return
+# The target is read from the window's own picture, which the program last drew, not from a
+# busy compositor's screen, which it brings up to date late. The desktop's screen and its X
+# server share coordinates, whichever server shows the screen.
+wait_for target_shown || fail "Enter showed no blue target"
+press_in_play_area "$target_x" "$target_y"
+wait_for target_moved "$target_x" "$target_y" || fail "a click on the target did not move it"
 [ -z "$shots" ] || photograph "$shots/game.png"
-WAIT_TRIES=1200 wait_for box_open || fail "the game gave no verdict"
+WAIT_SECONDS=60 wait_for box_open || fail "the game gave no verdict"
+box=$(shown_boxes | tail -n 1)
 check_box "the verdict"
 [ -z "$shots" ] || photograph "$shots/verdict.png"
 close_box
@@ -181,9 +148,8 @@ quit_with_f12
 echo "F12 ended the program with status 0"
 
 # A second run: a game, F1's box over it, and the window closed from the title bar's menu.
-open_game_window "$work/game-closed.log" "${session_environment[@]}"
-"$ping_window" "$window" || fail "the program did not answer from its event loop"
-xdotool key Return F1
+start_game "$work/game-closed.log" "${session_environment[@]}"
+give_keys Return F1
 wait_for box_open || fail "F1 showed no box during the game"
 xprop -root -spy _NET_CLIENT_LIST >"$work/clients" 2>/dev/null &
 spy_pid=$!

@@ -11,6 +11,7 @@ set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
+source "$here/../support/game.sh"
 source "$here/../support/wayland_input.sh"
 source "$here/unserved_display.sh"
 
@@ -33,15 +34,13 @@ outside_x=1279 outside_y=1023
     fail "the compositor's output covers the screen's corner"
 read -r left top width height < <(window_geometry "$output_window")
 
-# Starts the game with the environment given, its Wayland requests and events traced to $1.
-# Under LeakSanitizer the list of suppressions it applied would end up on stderr too.
-start_game() {
+# Starts the game with the environment given, its output and its Wayland requests and events
+# traced to $1. Under LeakSanitizer the list of suppressions it applied would end up on stderr.
+start_traced_game() {
     local trace=$1
     shift
-    "${bound_to_test[@]}" env -u DISPLAY WAYLAND_DEBUG=client \
-        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" \
-        "$@" "$game" >"$work/game.log" 2>"$trace" &
-    game_pid=$!
+    launch_game "$trace" -- env -u DISPLAY WAYLAND_DEBUG=client \
+        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" "$@"
 }
 
 # The hits display, the one red number on the screen, as a box on the compositor's screen
@@ -58,32 +57,25 @@ hits_display_box() {
 shoot_box() { compositor_screen | convert - -crop "$1" +repage "$2"; }
 
 trace=$work/wayland.trace
-start_game "$trace" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=guizzoli
+start_traced_game "$trace" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=guizzoli
 wait_for main_window_active || fail "no Wayland window of the game became active"
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' "$trace" ||
+read_trace | grep 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' >/dev/null ||
     fail "no toplevel titled Guizzoli"
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("it\.morvane\.Guizzoli")' "$trace" ||
+read_trace | grep 'xdg_toplevel@[0-9]*\.set_app_id("it\.morvane\.Guizzoli")' >/dev/null ||
     fail "the toplevel does not name the desktop entry"
 echo "a toplevel titled Guizzoli, app id it.morvane.Guizzoli, is the active window"
 
 # Facile, so that the target moves only when it is hit; then Enter starts the game.
 press a 30
 press Return 28
-target_shown() { read -r area target_x target_y < <(largest_blue_patch) && [ "$area" -gt 300 ]; }
-wait_for target_shown || fail "Enter showed no blue target"
-target_shown
-echo "target at $target_x,$target_y ($area blue pixels)"
+wait_for target_shown_on_output || fail "Enter showed no blue target"
+echo "target at $target_x,$target_y"
 
 hits_box=$(hits_display_box) || fail "no red hits display during the game"
 shoot_box "$hits_box" "$work/hits-before.png"
 point_at "$target_x" "$target_y"
 click_left
-target_moved() {
-    local area x y
-    read -r area x y < <(largest_blue_patch)
-    [ "$area" -gt 300 ] && { [ "$x" -ne "$target_x" ] || [ "$y" -ne "$target_y" ]; }
-}
-wait_for target_moved || fail "the click did not move the target"
+wait_for target_moved_on_output "$target_x" "$target_y" || fail "the click did not move the target"
 shoot_box "$hits_box" "$work/hits-after.png"
 changed=$(compare -metric AE "$work/hits-before.png" "$work/hits-after.png" null: 2>&1 || true)
 [ "${changed%% *}" -gt 0 ] || fail "the hits display did not change"
@@ -92,20 +84,20 @@ echo "the hit counted: $changed pixels of the hits display changed"
 # F1's box is a second toplevel that takes the keyboard; Enter closes it and the keyboard
 # comes back to the window.
 keyboard_entered() { [ "$(count '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(')" -ge "$1" ]; }
-box_open() { [ "$(count 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")')" -ge 2 ] && keyboard_entered 2; }
-box_closed() {
+dialog_open() { [ "$(count 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")')" -ge 2 ] && keyboard_entered 2; }
+dialog_closed() {
     [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge 1 ] && keyboard_entered 3 && main_window_active
 }
 press F1 59
-wait_for box_open || fail "F1 showed no box with the keyboard"
+wait_for dialog_open || fail "F1 showed no box with the keyboard"
 press Return 28
-wait_for box_closed || fail "the box did not close and give the keyboard back"
+wait_for dialog_closed || fail "the box did not close and give the keyboard back"
 echo "F1's box came, took the keyboard, and gave it back when Enter closed it"
 
 quit_with_f12 press F12 88
 echo "F12 ended the program with status 0"
 
-# Ours to keep quiet: nothing but the protocol trace and the sound library may reach stderr.
+# Ours to keep quiet: nothing but the protocol trace and the sound library may reach the output.
 if grep -v -E -e '^\[ *[0-9]+\.[0-9]+\] ' -e '^ALSA lib ' "$trace" >"$work/stderr"; then
     cat "$work/stderr" >&2
     fail "the program wrote to stderr under Wayland"
@@ -114,7 +106,7 @@ echo "nothing of ours on stderr"
 
 dead_display=$(unserved_display)
 trace=$work/chosen.trace
-start_game "$trace" WAYLAND_DISPLAY=guizzoli DISPLAY="$dead_display"
+start_traced_game "$trace" WAYLAND_DISPLAY=guizzoli DISPLAY="$dead_display"
 wait_for main_window_active ||
     fail "with a dead DISPLAY and no platform asked for, no Wayland window came up"
 quit_with_f12 press F12 88

@@ -11,6 +11,7 @@ set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
+source "$here/../support/game.sh"
 
 prepare_x_test
 start_x_session "$work" 2048x1536x24 # room for the doubled window at its doubled place
@@ -20,12 +21,7 @@ start_x_session "$work" 2048x1536x24 # room for the doubled window at its double
 # window manager).
 shoot_at_scale() {
     local scale=$1 window left top width height
-    "${bound_to_test[@]}" env QT_SCALE_FACTOR="$scale" "$game" >"$work/game-$scale.log" 2>&1 &
-    game_pid=$!
-    window=$(game_window)
-    [ -n "$window" ] || fail "no window at scale $scale"
-    focus_window "$window"
-    read -r left top width height < <(window_geometry "$window")
+    start_game "$work/game-$scale.log" QT_SCALE_FACTOR="$scale"
 
     xprop -id "$window" -notype 32c _NET_WM_ICON | tr -d ',' | awk '
         { for (i = 3; i <= NF; i++) v[n++] = $i }
@@ -37,28 +33,27 @@ shoot_at_scale() {
             }
         }' >"$work/icons-$scale"
 
-    # The play area: the 350 units square at the window's bottom left.
-    local side=$((width * 350 / 500)) margin=$((width * 20 / 500)) blue x y
-    local area_top=$((top + height - side))
-    target() { blue_pixels "$left" "$area_top" "$side" "$side"; }
-    target_shown() { read -r blue x y < <(target) && [ "$blue" -gt 100 ]; }
+    local margin=$((width * 20 / 500)) area_x area_y side
+    read -r area_x area_y side _ < <(play_area)
     # Away from the play area's edge, whose bevel would mix into the target's edge: a hit moves
     # it elsewhere (at Facile nothing else moves it).
     clear_of_the_edge() {
-        [ "$((x - left))" -ge "$margin" ] && [ "$((left + side - x))" -ge "$margin" ] &&
-            [ "$((y - area_top))" -ge "$margin" ] && [ "$((area_top + side - y))" -ge "$margin" ]
+        [ "$((target_x - area_x))" -ge "$margin" ] &&
+            [ "$((area_x + side - target_x))" -ge "$margin" ] &&
+            [ "$((target_y - area_y))" -ge "$margin" ] &&
+            [ "$((area_y + side - target_y))" -ge "$margin" ]
     }
-    moved() { local was=$1; target_shown && [ "$x,$y" != "$was" ]; }
-    xdotool key a Return
+    give_keys a Return
     wait_for target_shown || fail "no target at scale $scale"
     local hits=0
     until clear_of_the_edge; do
         [ "$hits" -lt 10 ] || fail "the target keeps to the edge at scale $scale"
-        xdotool mousemove --sync "$x" "$y" click 1
-        wait_for moved "$x,$y" || fail "a hit did not move the target at scale $scale"
+        press_in_play_area "$target_x" "$target_y"
+        wait_for target_moved "$target_x" "$target_y" ||
+            fail "a hit did not move the target at scale $scale"
         hits=$((hits + 1))
     done
-    xdotool mousemove 0 0
+    move_pointer 0 0
     import -window root -crop "${width}x${height}+${left}+${top}" +repage "$work/window-$scale.png"
 
     quit_with_f12

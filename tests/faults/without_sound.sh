@@ -7,6 +7,7 @@ set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
+source "$here/../support/game.sh"
 
 prepare_x_test
 start_x_session "$work"
@@ -15,7 +16,7 @@ mkdir "$work/no-themes"
 # The program's windows on the screen: its main window and its boxes, and anything else it might
 # open, whatever the title.
 windows_shown() { wmctrl -l | wc -l; }
-one_box_over_the_window() { [ "$(windows_shown)" -eq 2 ] && [ "$(open_boxes "$window")" -eq 1 ]; }
+one_box_over_the_window() { [ "$(windows_shown)" -eq 2 ] && [ "$(open_boxes)" -eq 1 ]; }
 only_the_window() { [ "$(windows_shown)" -eq 1 ] && has_focus "$window"; }
 
 play_case() {
@@ -24,30 +25,29 @@ play_case() {
     # A case that failed leaves its game behind.
     [ -z "$game_pid" ] || end_process "$game_pid"
     game_log=$work/game-$((++cases)).log
-    "${bound_to_test[@]}" env "$@" "$game" >"$game_log" 2>&1 &
-    game_pid=$!
-    window=$(game_window)
-    [ -n "$window" ] || { fail_case "$case: no window appeared"; return; }
-    focus_window "$window"
+    start_game "$game_log" "$@"
 
-    xdotool key a Return
-    wait_for target_in_play_area "$window" || { fail_case "$case: Enter showed no target"; return; }
+    give_keys a Return
+    wait_for target_shown || { fail_case "$case: Enter showed no target"; return; }
     # A right press asks for the beep, then reproaches.
-    xdotool mousemove --sync "$target_x" "$target_y" click 3
-    wait_for one_box_over_the_window || { fail_case "$case: a right press gave not just its box"; return; }
-    xdotool key Return
+    press_in_play_area "$target_x" "$target_y" 3
+    wait_for one_box_over_the_window || {
+        fail_case "$case: a right press gave not just its box"
+        return
+    }
+    give_keys Return
     wait_for only_the_window || { fail_case "$case: the reproach did not close"; return; }
     # Stopping the game asks for its verdict's sound, then gives the verdict.
-    xdotool key Escape
+    give_keys Escape
     wait_for one_box_over_the_window || {
         fail_case "$case: the game's end gave not just its verdict"
         return
     }
-    xdotool key Return
+    give_keys Return
     wait_for only_the_window || { fail_case "$case: the verdict did not close"; return; }
 
     quit_with_f12
-    if grep -q 'Sanitizer' "$game_log"; then
+    if ! sanitizers_quiet "$game_log"; then
         fail_case "$case: the sanitizers reported a fault"
         return
     fi

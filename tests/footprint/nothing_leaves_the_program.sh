@@ -9,6 +9,8 @@ set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
+source "$here/../support/game.sh"
+source "$here/../support/session_bus.sh"
 
 prepare_x_test "${FOOTPRINT_KEEP:-}"
 start_x_session "$work"
@@ -25,46 +27,32 @@ mkdir -m 700 "$runtime"
 # own at $XDG_RUNTIME_DIR/bus, the system's session bus without the services it would start on
 # demand. Without one, D-Bus would start a bus of its own for the display (where dbus-x11 is
 # installed), which strace would follow and wait for as long as the display lives.
-sed -e '/<standard_session_servicedirs *\/>/d' \
-    -e "s|<listen>.*</listen>|<listen>unix:path=$runtime/bus</listen>|" \
-    /usr/share/dbus-1/session.conf >"$work/bus.conf"
-"${bound_to_test[@]}" dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile \
-    --print-address=3 3>"$work/bus.address" 2>"$work/bus.log" &
-end_with_session $!
-wait_for grep -q '^unix:' "$work/bus.address" || { cat "$work/bus.log" >&2; fail "no session bus"; }
+start_session_bus "$runtime/bus"
 
 traced_calls=open,openat,openat2,creat,truncate,mkdir,mkdirat,rmdir,unlink,unlinkat
 traced_calls+=,rename,renameat,renameat2,link,linkat,symlink,symlinkat
 traced_calls+=,socket,connect,bind,listen,execve,execveat
 
 # LeakSanitizer cannot look at a process that is being traced.
-"${bound_to_test[@]}" env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
-    HOME="$home" XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus" \
+start_game "$work/game.log" HOME="$home" XDG_RUNTIME_DIR="$runtime" \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    strace -f -ff -qq -s 512 -o "$work/trace" -e signal=none \
-    -e trace="$traced_calls" \
-    "$game" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=$(game_window)
-[ -n "$window" ] || fail "no window captioned Guizzoli appeared"
-focus_window "$window"
-box_open() { [ "$(open_boxes "$window")" -gt 0 ]; }
-no_box_open() { [ "$(open_boxes "$window")" -eq 0 ]; }
-close_box() { xdotool key Return && wait_for no_box_open && wait_for has_focus "$window"; }
+    -- env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
+    strace -f -ff -qq -s 512 -o "$work/trace" -e signal=none -e trace="$traced_calls"
 
 # A game with every sound the window makes: a hit, the beep of a wrong press, the information's
 # fanfare, the verdict.
-xdotool key a Return
-wait_for target_in_play_area "$window" || fail "Enter showed no target"
-xdotool mousemove --sync "$target_x" "$target_y" click 1
-wait_for target_in_play_area "$window"
-xdotool mousemove --sync "$target_x" "$target_y" click 3
+give_keys a Return
+wait_for target_shown || fail "Enter showed no target"
+press_in_play_area "$target_x" "$target_y"
+wait_for target_moved "$target_x" "$target_y" || fail "a press on the target did not move it"
+press_in_play_area "$target_x" "$target_y" 3
 wait_for box_open || fail "a right press gave no box"
 close_box
-xdotool key F1
+give_keys F1
 wait_for box_open || fail "F1 gave no box"
 close_box
-xdotool key Escape
+give_keys Escape
 wait_for box_open || fail "Escape gave no verdict"
 close_box
 quit_with_f12

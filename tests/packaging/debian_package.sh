@@ -12,6 +12,7 @@
 set -euo pipefail
 source_dir=$1
 keep=${2:-}
+source "$source_dir/tests/support/x_session.sh" # for fail
 package=guizzoli
 app_id=it.morvane.Guizzoli
 
@@ -19,11 +20,6 @@ work=$(mktemp -d)
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 installed_by_us=false
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
 
 clean_up() {
     if $installed_by_us; then

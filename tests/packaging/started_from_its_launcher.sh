@@ -3,16 +3,15 @@
 # up on a user's PATH, is the package's own; started in a clean session on a private X server, it
 # shows its window, its F1 sound reaches a private sound server, and F12 quits it with status 0.
 # The package's autopkgtest; it needs the package installed, and nothing else of the source tree
-# but these tests.
+# but these tests and tests/support, whose X tools it compiles (g++, pkg-config, libxcb1-dev).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
+source "$here/../support/game.sh"
 source "$here/../sound/sound_server.sh"
 
 package=guizzoli
 desktop_file=/usr/share/applications/it.morvane.Guizzoli.desktop
-timeout_seconds=60
-
 prepare_x_test
 
 [ -f "$desktop_file" ] || fail "$package installs no $desktop_file"
@@ -31,30 +30,20 @@ start_sound_server "$work" || fail "no sound server"
 # A user's clean session: nothing from this test's environment, a home of its own, the sound
 # server as a desktop's.
 mkdir -m 700 "$work/home" "$work/runtime"
-env -i PATH="$user_path" DISPLAY="$DISPLAY" HOME="$work/home" \
-    XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="$PULSE_SERVER" "$executable" \
-    >"$work/game.log" 2>&1 &
-game_pid=$!
-
-window=$(timeout "$timeout_seconds" xdotool search --sync --onlyvisible --name '^Guizzoli$' | head -n 1) ||
-    fail "no window named Guizzoli appeared"
+game=$executable
+start_game "$work/game.log" -- env -i PATH="$user_path" DISPLAY="$DISPLAY" HOME="$work/home" \
+    XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="$PULSE_SERVER"
 [ "$(xdotool getwindowpid "$window")" = "$game_pid" ] ||
     fail "the Guizzoli window belongs to another process"
 echo "The installed game shows its window $window"
 
 # F1 plays Tada ("complete") and shows the information box; the sound reaches the server first.
-focus_window "$window"
-xdotool key F1
-info_box() { xdotool search --onlyvisible --name '^Guizzoli$' | grep -vx "$window"; }
-wait_for info_box || fail "F1 showed no information box"
+give_keys F1
+wait_for box_open || fail "F1 showed no information box"
 streams_heard | grep -qx "complete $game_pid" ||
     fail "the sound server heard no 'complete' from the game: $(streams_heard | tr '\n' ' ')"
 echo "The installed game's sound reached the sound server"
-focus_window "$(info_box)"
-xdotool key Return
-box_closed() { ! info_box; }
-wait_for box_closed || fail "the information box did not close"
+close_box
 
-focus_window "$window"
 quit_with_f12
 echo "Started from its launcher, heard, and quit with F12"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the built game roughly for a while on a private X server, with real X input: presses and
-# double presses on, beside and away from the circles (found by their colour on the screen), F5
+# double presses on, beside and away from the circles (found by their colour in the window), F5
 # tapped and held so that the server repeats it, F1 and F9 during games, the window maximised and
 # restored mid-game, message boxes left open while the countdown ends the game behind them, and
 # at last the window closed while a box is open. It fails if the program dies or ends with a
@@ -9,19 +9,17 @@
 # or if a held F5 does not count every one of its repeats as an attempt.
 #
 # Usage: [SOAK_SECONDS=45] [SOAK_SEED=n] [SOAK_KEEP=1] \
-#            soak_under_xvfb.sh path/to/Guizzoli path/to/guizzoli_ping_window \
-#            path/to/guizzoli_press_return [sanitized]
+#            soak_under_xvfb.sh path/to/Guizzoli [sanitized]
 # SOAK_SECONDS is the length of the random play, after about half a minute of set-up and warm-up;
 # SOAK_KEEP keeps the logs and screenshots.
 set -euo pipefail
 game=$1
-ping_window=$2
-press_return=$3
-sanitized=${4:-}
+sanitized=${2:-}
 seconds=${SOAK_SECONDS:-45}
 seed=${SOAK_SEED:-$(date +%s)}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
+source "$here/../support/game.sh"
 
 RANDOM=$seed
 echo "seed $seed (SOAK_SEED=$seed repeats the same choices), $seconds s of random play"
@@ -35,12 +33,9 @@ xset r rate 300 30
 xset q | grep -q 'auto repeat:  on' || fail "the X server does not repeat held keys"
 
 # Starts the program, waits for its window and listens to the keys it is given; sets game_pid,
-# window, keys_log and the window's designed geometry: left top width height, menu (the menu
-# bar's height) and column (the command column's width).
-start_game() {
-    open_game_window "$1"
-    menu=$((height - width * 350 / 500))
-    column=$((width * 150 / 500))
+# window, keys_log and the window's designed geometry: left top width height.
+start_listened_game() {
+    start_game "$1"
     # Key events are not reserved to one client: a second listener on the main window hears
     # every key it is given, auto-repeats included, and none that go to a box.
     keys_log=$1.keys
@@ -48,7 +43,7 @@ start_game() {
     keys_pid=$!
     end_with_session "$keys_pid"
     # Shift alone means nothing to the game; once it is heard, the listener hears everything.
-    listening() { xdotool key Shift_L && [ "$(presses Shift_L)" -gt 0 ]; }
+    listening() { give_keys Shift_L && [ "$(presses Shift_L)" -gt 0 ]; }
     wait_for listening || fail "nothing listens to the window's keys"
 }
 
@@ -61,26 +56,21 @@ presses() { grep -A2 '^KeyPress' "$keys_log" | grep -c "(keysym 0x[0-9a-f]*, $1)
 keys_heard() {
     local shifts
     shifts=$(presses Shift_L)
-    xdotool key Shift_L
+    give_keys Shift_L
     shift_heard() { [ "$(presses Shift_L)" -gt "$shifts" ]; }
     wait_for shift_heard || fail "the listener stopped hearing keys"
 }
 
-box_open() { [ "$(open_boxes "$window")" -gt 0 ]; }
-two_boxes_open() { [ "$(open_boxes "$window")" -ge 2 ]; }
-
-# The program's message boxes, shown or on their way to the screen: its windows that belong to
-# the main window, newest last, since a program numbers the windows it creates upwards.
-boxes_of_the_window() {
-    local id owner
-    owner=$(printf '0x%x' "$window")
-    for id in $(xdotool search --name '^Guizzoli$' 2>/dev/null); do
-        if xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q "# $owner\$"; then echo "$id"; fi
-    done | sort -n
+# Counts, in stacked_boxes_seen, each time a box was seen open over another.
+stacked_boxes_seen=0
+two_boxes_open() {
+    [ "$(open_boxes)" -ge 2 ] && stacked_boxes_seen=$((stacked_boxes_seen + 1))
 }
-newest_box() { boxes_of_the_window | tail -n 1; }
-window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
+
+# The program's newest message box, shown or on its way to the screen, or none.
+newest_box() { boxes | tail -n 1 | cut -d' ' -f1; }
+window_shown() { boxes | grep -qx "$1 shown"; }
+window_gone() { ! boxes | grep -q "^$1 "; }
 
 # Closes every box, those that open when another closes included, with one Return each, given to
 # the box's own window so that it can reach no other. A box that follows one just closed is
@@ -94,22 +84,26 @@ close_boxes() {
     # Gone, or held up by a newer box that opened before the Return was taken: that one is next.
     closed() { window_gone "$box" || [ "$(newest_box)" != "$box" ]; }
     while :; do
-        "$ping_window" "$window" || fail "the program did not answer from its event loop"
+        answering
         box=$(newest_box)
         [ -n "$box" ] || break
         rounds=$((rounds + 1))
         [ "$rounds" -le 20 ] || fail "the message boxes would not close"
         wait_for settled || fail "box $box neither showed nor went"
         window_shown "$box" && [ "$(newest_box)" = "$box" ] || continue
-        "$press_return" "$box"
+        "$(x_tool press_return)" "$box" || fail "Return could not be given to box $box"
         wait_for closed || fail "box $box did not close on Return"
     done
     wait_for has_focus "$window" || fail "the window did not get the keyboard back"
 }
 
-# The Tentativi display, from its label to the column's edge, in the window's designed size.
+# The Tentativi display, from its label to the column's edge, in the window's designed size:
+# 82 of the command column's 150 units in, 184 units below the menu bar.
 capture_attempts() {
-    local x=$((left + width - column + column * 82 / 150)) y=$((top + menu + width * 184 / 500))
+    local x y w column
+    read -r x y w _ < <(play_area)
+    column=$((width - w))
+    x=$((x + w + column * 82 / 150)) y=$((y + width * 184 / 500))
     import -window root -crop "$((column * 68 / 150))x$((width * 29 / 500))+$x+$y" +repage "$1"
 }
 
@@ -117,9 +111,9 @@ capture_attempts() {
 # dark grey text across its middle, where nothing else the game draws is grey.
 invitation_shown() {
     local x y w h middle
-    read -r x y w h < <(window_geometry "$window")
-    middle=$((y + menu + (h - menu) / 2))
-    import -window root -crop "$((w - column - 10))x20+$((x + 5))+$((middle - 10))" +repage \
+    read -r x y w h < <(play_area)
+    middle=$((y + h / 2))
+    import -window root -crop "$((w - 10))x20+$((x + 5))+$((middle - 10))" +repage \
         -depth 8 txt:- | awk '
         match($0, /#[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]/) {
             red = substr($0, RSTART + 1, 2)
@@ -133,15 +127,14 @@ invitation_shown() {
 # the last of them is closed.
 close_verdict() {
     close_boxes
-    # Each look takes a screenshot: a hundred of them take about as long as the usual ceiling.
-    WAIT_TRIES=100 wait_for invitation_shown ||
+    wait_for invitation_shown ||
         fail "the play area did not invite to a new game after the verdict"
 }
 
 # Stops the game and closes its verdict: the verdict is a sign that every key given before
 # has been handled.
 stop_and_close_verdict() {
-    xdotool key Escape
+    give_keys Escape
     wait_for box_open || fail "Escape during a game gave no verdict"
     close_verdict
 }
@@ -149,50 +142,25 @@ stop_and_close_verdict() {
 # Holds F5 for $1 seconds while the game is idle at Facile and no box is open, so that nothing
 # but F5 changes the attempts, then stops the game; prints how many presses the window was given.
 hold_f5_from_idle() {
-    xdotool key a
-    xdotool keydown F5
-    sleep "$1"
-    xdotool keyup F5
+    give_keys a
+    hold_key F5 "$1"
     stop_and_close_verdict
     keys_heard
     presses F5
 }
 
-# "count x y" of the target's middle and of a random point of a decoy, each "0 0 0" when none
-# is shown, in the play area of the window as it is now (maximised or not). One pixel in four
-# each way is looked at, enough for circles 30 pixels wide.
-circles() {
-    local x y w h
-    read -r x y w h < <(window_geometry "$window")
-    import -window root -crop "$((w - column))x$((h - menu))+$x+$((y + menu))" +repage miff:- |
-        convert miff:- -sample 25% -depth 8 txt:- |
-        awk -v ox="$((x + 2))" -v oy="$((y + menu + 2))" -v seed="$RANDOM" '
-        BEGIN { srand(seed) }
-        /#0000FF/ { split($1, at, "[,:]"); n++; sx += at[1]; sy += at[2] }
-        /#000080/ { split($1, at, "[,:]"); m++; if (rand() * m < 1) { dx = at[1]; dy = at[2] } }
-        END {
-            if (n) printf "%d %d %d ", n, ox + 4 * sx / n, oy + 4 * sy / n; else printf "0 0 0 "
-            if (m) printf "%d %d %d\n", m, ox + 4 * dx, oy + 4 * dy; else print "0 0 0"
-        }'
-}
-
-target_shown() { read -r blue _ < <(circles) && [ "$blue" -gt 0 ]; }
-decoys_shown() { read -r _ _ _ navy _ < <(circles) && [ "$navy" -gt 0 ]; }
-
 random_between() { echo $(($1 + RANDOM % ($2 - $1 + 1))); }
 
 declare -A done_count=()
-stacked_boxes_seen=0
 count() { done_count[$1]=$((${done_count[$1]:-0} + 1)); }
 
-press_at() {
-    local x=$1 y=$2 button=$3 times=$4
-    xdotool mousemove "$x" "$y" click --repeat "$times" --delay 40 "$button"
-}
-
-# Whether the screen shows a colour, "#RRGGBB", at a point.
-pixel_is() {
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -q "$3"
+# Whether the window shows a decoy's navy at the point $1,$2 of the screen.
+decoy_at() {
+    local window_x window_y navy
+    read -r window_x window_y _ < <(window_geometry "$window")
+    read -r _ _ _ navy _ < <("$(x_tool find_circles)" "$window" \
+        $(($1 - window_x)) $(($2 - window_y)) 1 1)
+    [ "$navy" -gt 0 ]
 }
 
 # Presses a decoy until its reproach comes. At Difficile the circles jump by themselves every
@@ -201,18 +169,18 @@ pixel_is() {
 # has come; a decoy that stays where it was pressed and gives no box fails the test.
 reproach_for_a_decoy() {
     local tries dx dy
-    answered_or_left() { box_open || ! pixel_is "$dx" "$dy" '#000080'; }
+    answered_or_left() { box_open || ! decoy_at "$dx" "$dy"; }
     for tries in 1 2 3 4 5; do
-        if ! decoys_shown; then # the game ended while the decoy was hunted: another one
+        if ! decoy_shown; then # the game ended while the decoy was hunted: another one
             close_boxes
-            xdotool key F5
+            give_keys F5
         fi
-        wait_for decoys_shown || fail "Difficile showed no decoys"
-        read -r _ _ _ _ dx dy < <(circles)
-        press_at "$dx" "$dy" 1 1
+        wait_for decoy_shown || fail "Difficile showed no decoys"
+        dx=$decoy_x dy=$decoy_y
+        press_in_play_area "$dx" "$dy"
         wait_for answered_or_left || fail "a press on a decoy gave no reproach"
         # The press may have come first and its box still be on its way.
-        box_open || WAIT_TRIES=60 wait_for box_open && return 0
+        box_open || WAIT_SECONDS=3 wait_for box_open && return 0
         echo "the decoy left $dx,$dy before press $tries reached it" >&2
     done
     fail "every press missed a decoy that kept jumping away"
@@ -229,29 +197,56 @@ restored() {
     [ "$width_now" -eq "$width" ]
 }
 
+# Which edges of the play area the point $1,$2 lies beyond, as words, or nothing.
+edges_beyond() {
+    local ax ay aw ah edges=()
+    read -r ax ay aw ah < <(play_area)
+    [ "$1" -ge "$ax" ] || edges+=(left)
+    [ "$1" -lt $((ax + aw)) ] || edges+=(right)
+    [ "$2" -ge "$ay" ] || edges+=(top)
+    [ "$2" -lt $((ay + ah)) ] || edges+=(bottom)
+    echo "${edges[*]}"
+}
+
+# A press or a double press beside the target, $1 and $2 pixels off, moved into the play area
+# where it would fall beyond an edge; such a press is reported, with the edge and whether the
+# window was maximised, as the presses near every edge are what runs must show.
+press_beside_target() {
+    local dx=$1 dy=$2 edges x y state=restored
+    edges=$(edges_beyond $((target_x + dx)) $((target_y + dy)))
+    read -r x y < <(beside_in_play_area "$target_x" "$target_y" "$dx" "$dy")
+    press_in_play_area "$x" "$y" 1 "$(random_between 1 2)"
+    count "press or double press beside the target"
+    [ -n "$edges" ] || return 0
+    ! maximised || state=maximised
+    echo "pressed beside the target at $x,$y, $((target_x + dx)),$((target_y + dy)) being" \
+        "beyond the play area's $edges edge in the $state window"
+    count "press beside the target at the $edges edge, $state"
+}
+
 # A press or a double press on a circle, beside the target or anywhere in the play area, as
-# the screen shows them now; where no game is running, a game is started half the time instead.
+# the window shows them now; where no game is running, a game is started half the time instead.
 random_press() {
-    local boxes=$1 roll=$((RANDOM % 100)) blue tx ty navy dx dy x y w h
-    read -r blue tx ty navy dx dy < <(circles)
+    local boxes=$1 roll=$((RANDOM % 100)) blue navy x y w h
+    read -r blue target_x target_y navy decoy_x decoy_y < <(circles) || return 0
     if [ "$blue" -eq 0 ] && [ "$boxes" -eq 0 ] && [ "$roll" -lt 50 ]; then
-        xdotool key "$(echo a m d p | cut -d' ' -f"$(random_between 1 4)")" F5 &&
+        give_keys "$(echo a m d p | cut -d' ' -f"$(random_between 1 4)")" F5 &&
             count "level key and F5"
     elif [ "$roll" -lt 45 ] && [ "$blue" -gt 0 ]; then
-        press_at "$tx" "$ty" 1 1 && count "press on the target"
+        press_in_play_area "$target_x" "$target_y" && count "press on the target"
     elif [ "$roll" -lt 60 ] && [ "$blue" -gt 0 ]; then
-        press_at "$tx" "$ty" 1 2 && count "double press on the target"
+        press_in_play_area "$target_x" "$target_y" 1 2 && count "double press on the target"
     elif [ "$roll" -lt 70 ] && [ "$navy" -gt 0 ]; then
-        press_at "$dx" "$dy" 1 "$(random_between 1 2)" && count "press or double press on a decoy"
+        press_in_play_area "$decoy_x" "$decoy_y" 1 "$(random_between 1 2)" &&
+            count "press or double press on a decoy"
     elif [ "$roll" -lt 73 ] && [ "$blue" -gt 0 ]; then
-        press_at "$tx" "$ty" "$(random_between 2 3)" 1 &&
+        press_in_play_area "$target_x" "$target_y" "$(random_between 2 3)" &&
             count "right or middle press on the target"
     elif [ "$roll" -lt 88 ] && [ "$blue" -gt 0 ]; then
-        press_at "$((tx + $(random_between -40 40)))" "$((ty + $(random_between -40 40)))" 1 \
-            "$(random_between 1 2)" && count "press or double press beside the target"
+        press_beside_target "$(random_between -40 40)" "$(random_between -40 40)"
     else
-        read -r x y w h < <(window_geometry "$window")
-        press_at "$((x + RANDOM % (w - column)))" "$((y + menu + RANDOM % (h - menu)))" 1 \
+        read -r x y w h < <(play_area)
+        press_in_play_area "$((x + RANDOM % w))" "$((y + RANDOM % h))" 1 \
             "$(random_between 1 2)" && count "press or double press anywhere in the play area"
     fi
 }
@@ -261,25 +256,25 @@ random_press() {
 # open long enough see the countdown end behind them.
 random_action() {
     local boxes roll=$((RANDOM % 100))
-    boxes=$(open_boxes "$window")
+    boxes=$(open_boxes)
     [ "$boxes" -lt 2 ] || stacked_boxes_seen=$((stacked_boxes_seen + 1))
     if [ "$boxes" -gt 0 ] && [ "$roll" -lt 35 ]; then
-        xdotool key Return && count "Return on a box"
+        give_keys Return && count "Return on a box"
         return
     fi
     roll=$((RANDOM % 100))
     if [ "$roll" -lt 65 ]; then
         random_press "$boxes"
     elif [ "$roll" -lt 73 ]; then
-        xdotool key F5 && count "F5"
+        give_keys F5 && count "F5"
     elif [ "$roll" -lt 78 ]; then
-        xdotool keydown F5 && sleep "0.$(random_between 4 9)" && xdotool keyup F5 && count "F5 held"
+        hold_key F5 "0.$(random_between 4 9)" && count "F5 held"
     elif [ "$roll" -lt 83 ]; then
-        xdotool key F1 && count "F1"
+        give_keys F1 && count "F1"
     elif [ "$roll" -lt 87 ]; then
-        xdotool key F9 && count "F9"
+        give_keys F9 && count "F9"
     elif [ "$roll" -lt 90 ]; then
-        xdotool key Escape && count "Escape"
+        give_keys Escape && count "Escape"
     elif [ "$roll" -lt 96 ]; then
         wmctrl -i -r "$window" -b toggle,maximized_vert,maximized_horz &&
             count "maximise or restore"
@@ -291,7 +286,7 @@ random_action() {
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status"; }
 alive() { running "$game_pid" || fail "the program died"; }
 
-start_game "$work/game.log"
+start_listened_game "$work/game.log"
 
 # Every repeat of a held F5 is a new attempt: from the fresh window's 0, Tentativi must show
 # exactly as many as the presses the window was given. Compared below, as an image, with the
@@ -303,35 +298,40 @@ echo "F5 held for 1.5 s: $held_presses presses"
 
 # Warm-up: every kind of abuse once, so that what the toolkit caches for good is in place
 # before the memory is measured.
-xdotool key p F5 # Impossibile: the countdown is over in 10 s
+give_keys p F5 # Impossibile: the countdown is over in 10 s
 wait_for target_shown || fail "F5 showed no target"
-read -r _ tx ty _ < <(circles)
-press_at "$tx" "$ty" 1 2
-xdotool key F1
+press_in_play_area "$target_x" "$target_y" 1 2
+give_keys F1
 wait_for box_open || fail "F1 showed no box"
 # The countdown ends behind the information box; its verdict opens over it.
 wait_for two_boxes_open || fail "the game did not end behind an open box"
 close_boxes
-xdotool key d F5
+give_keys d F5
 reproach_for_a_decoy
 close_boxes
 # F9 ends the game, or gives again the verdict of one the countdown has just ended, and leaves
 # no tick to end one behind the next step's keys.
-xdotool key F9
+give_keys F9
 wait_for box_open || fail "F9 gave no verdict"
 close_verdict
 # Facile, where the target stays where it is seen until it is hit, in the maximised window.
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 wait_for maximised || fail "the window was not maximised"
-xdotool key a F5
+give_keys a F5
 wait_for target_shown || fail "F5 showed no target in the maximised window"
-read -r _ tx ty _ < <(circles)
-press_at "$tx" "$ty" 3 1
+# Beside the target and past each edge of the play area, which in the maximised window is the
+# screen's: the presses land on the area's last pixels.
+for offset in "-2000 0" "2000 0" "0 -2000" "0 2000"; do
+    # shellcheck disable=SC2086 # two numbers
+    press_beside_target $offset
+    wait_for target_shown || fail "the target left the maximised window"
+done
+press_in_play_area "$target_x" "$target_y" 3
 wait_for box_open || fail "a right press on the target gave no reproach"
 close_boxes
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 wait_for restored || fail "the window was not restored to its designed size"
-xdotool key F9
+give_keys F9
 wait_for box_open || fail "F9 during a game gave no verdict"
 close_verdict
 alive
@@ -350,13 +350,13 @@ done
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 close_boxes
 rss_at_end=$(resident_kb)
-xdotool key F1
+give_keys F1
 wait_for box_open || fail "F1 showed no box before the close"
 wmctrl -i -c "$window"
 expect_clean_end "closing the window while a box was open"
 end_process "$keys_pid"
 f5_in_all=$(presses F5)
-! grep -q 'Sanitizer' "$work/game.log" || fail "the sanitizers reported a fault"
+no_sanitizer_report "$work/game.log"
 
 actions=0
 for kind in "${!done_count[@]}"; do
@@ -366,7 +366,10 @@ echo "$actions random actions in $seconds s, besides the warm-up:"
 for kind in "${!done_count[@]}"; do
     printf '  %6d  %s\n' "${done_count[$kind]}" "$kind"
 done | sort -k2
-echo "actions taken while a box was open over another: $stacked_boxes_seen"
+# The warm-up cannot go on without a box stacked over another, and says so: a count of none
+# means the boxes were not seen at all.
+[ "$stacked_boxes_seen" -gt 0 ] || fail "no box was ever seen open over another"
+echo "looks that saw a box open over another, the warm-up's included: $stacked_boxes_seen"
 echo "F5 presses given to the main window in all, repeats included: $f5_in_all"
 growth=$((rss_at_end - rss_after_warm_up))
 echo "resident memory: $rss_after_warm_up kB after the warm-up," \
@@ -378,12 +381,12 @@ echo "closed while a box was open: status 0, no sanitizer report"
 
 # The number a held F5 left in Tentativi is the one as many single presses leave there, and
 # not the one a press fewer leaves.
-start_game "$work/game-reference.log"
-xdotool key a
-xdotool key --repeat $((held_presses - 1)) --repeat-delay 15 F5
+start_listened_game "$work/game-reference.log"
+give_keys a
+give_keys --repeat $((held_presses - 1)) --repeat-delay 15 F5
 stop_and_close_verdict
 capture_attempts "$work/attempts-one-fewer.png"
-xdotool key F5
+give_keys F5
 stop_and_close_verdict
 keys_heard
 [ "$(presses F5)" -eq "$held_presses" ] || fail "the single presses did not all arrive"
@@ -395,5 +398,4 @@ same_image "$work/attempts-held.png" "$work/attempts-single.png" ||
     fail "Tentativi does not tell $held_presses from one fewer"
 echo "Tentativi after the held F5 shows $held_presses, as after $held_presses single presses"
 quit_with_f12
-! grep -q 'Sanitizer' "$work/game-reference.log" ||
-    fail "the sanitizers reported a fault in the reference run"
+no_sanitizer_report "$work/game-reference.log"

@@ -4,18 +4,23 @@
 # to know that the input arrived. The X server lends the compositor a keyboard and a mouse; the
 # compositor passes them on in its own time, and only once the X pointer has entered its window.
 #
-# Variables a test sets: $trace, the client's trace; left, top, width and height, the inside of
-# the compositor's output window on the X screen; outside_x and outside_y, a point of the X
-# screen beyond that window.
+# Variables a test sets: $trace, the client's trace; output_window, the compositor's output
+# window on the X screen, and left, top, width and height, its inside there; outside_x and
+# outside_y, a point of the X screen beyond that window. Source x_session.sh and game.sh first.
 
 support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# The client's trace so far, in the one form every pattern here and in the tests is written
+# for, whichever libwayland wrote it (see wayland_trace.awk). Read it to its end (no grep -q):
+# cut short, it fails the pipeline.
+read_trace() { awk -f "$support_dir/wayland_trace.awk" "$trace"; }
+
 # The client's first toplevel, its main window, is up, has the keyboard and is active, so that
 # its shortcuts act on the keys sent from now on.
-main_window_active() { awk -f "$support_dir/wayland_window_active.awk" "$trace"; }
+main_window_active() { read_trace | awk -f "$support_dir/wayland_window_active.awk"; }
 
 # How many lines of the trace match a pattern.
-count() { grep -c "$1" "$trace" || true; }
+count() { read_trace | grep -c -e "$1" || true; }
 grew() { [ "$(count "$1")" -gt "$2" ]; }
 
 # Sends input with xdotool and waits until the trace shows it arrived. Input is sent again only
@@ -27,7 +32,7 @@ deliver() {
     before=$(count "$arrival")
     for tries in 1 2 3; do
         xdotool "$@"
-        WAIT_TRIES=200 wait_for grew "$arrival" "$before" && return 0
+        WAIT_SECONDS=10 wait_for grew "$arrival" "$before" && return 0
         echo "sent again, not delivered in ten seconds: xdotool $*" >&2
     done
     fail "the compositor never delivered: xdotool $*"
@@ -39,13 +44,6 @@ press() { deliver "wl_keyboard@[0-9]*\.key([0-9]*, [0-9]*, $2, 1)" key "$1"; }
 # Presses the left button where the pointer is.
 click_left() { deliver 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)' click 1; }
 
-# Moves the X pointer to $1,$2 and waits until it is there. xdotool's own wait, asked to move
-# the pointer where it already stands, waits for a move that never comes, fifteen seconds long.
-move_pointer() {
-    [ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd ' ')" = "$1 $2" ] ||
-        xdotool mousemove --sync "$1" "$2"
-}
-
 # Brings the pointer onto a point of the X screen from outside the compositor's output, as a
 # player's pointer comes in, and waits until the compositor has passed it on to the client: the
 # compositor passes on no pointer input before the pointer has entered its window. Where the
@@ -53,6 +51,8 @@ move_pointer() {
 # enter, as the pointer leaving the compositor's window is not always passed on as a leave.
 point_at() {
     local arrived='^\[ *[0-9.]*\] wl_pointer@[0-9]*\.\(enter\|motion\)(' before
+    in_area "$1" "$2" "$left" "$top" "$width" "$height" ||
+        fail "the point $1,$2 lies outside the compositor's output at $left,$top ${width}x$height"
     move_pointer "$outside_x" "$outside_y"
     before=$(count "$arrived")
     move_pointer "$1" "$2"
@@ -66,13 +66,27 @@ compositor_screen() {
     import -window root -crop "${3:-$width}x${4:-$height}+${1:-$left}+${2:-$top}" +repage ppm:-
 }
 
-# "area x y" of the largest patch of pure blue on the compositor's screen, or on the part of it
-# given as compositor_screen takes it, the target's disc when one is shown (the blue digits are
-# far smaller), in X screen coordinates. The smaller the part, the sooner the answer.
-largest_blue_patch() {
-    compositor_screen "$@" | convert - -fill black +opaque '#0000FF' -fill white -opaque '#0000FF' \
-        -define connected-components:verbose=true -connected-components 8 null: |
-        awk -v ox="${1:-$left}" -v oy="${2:-$top}" '
-            $NF ~ /255,255,255|white/ && $4 > best { best = $4; split($3, c, ","); x = c[1]; y = c[2] }
-            END { printf "%d %d %d\n", best, ox + x, oy + y }'
+# "count x y" of the target on the compositor's screen, or on the part "x y width height" of
+# the X screen given: the pixels of the largest patch of pure blue, the target's disc when one
+# is shown (the blue digits are far smaller), and a point of it on the X screen. The smaller the
+# part, the sooner the answer.
+target_on_output() {
+    local x=${1:-$left} y=${2:-$top}
+    "$(x_tool find_circles)" "$output_window" $((x - left)) $((y - top)) "${3:-$width}" \
+        "${4:-$height}" | cut -d' ' -f1-3
+}
+
+# Whether the target shows on the compositor's screen, or on the part of it given as
+# target_on_output takes it; sets target_x and target_y to a point of it.
+target_shown_on_output() {
+    local area
+    read -r area target_x target_y < <(target_on_output "$@") && [ "$area" -gt 300 ]
+}
+
+# Whether the target shows elsewhere than at the point $1,$2, where it was pressed, on the
+# compositor's screen or the part of it given after; sets target_x and target_y.
+target_moved_on_output() {
+    local was_x=$1 was_y=$2
+    shift 2
+    target_shown_on_output "$@" && { [ "$target_x" -ne "$was_x" ] || [ "$target_y" -ne "$was_y" ]; }
 }

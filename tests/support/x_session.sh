@@ -11,33 +11,41 @@
 #
 # Variables a test reads or sets: $work, its scratch folder; $game_pid, the game it started
 # (ended with the session if still running); $failures, the count fail_case keeps. The game's
-# output goes to files named $work/game*.log, which are shown when the test fails.
+# output goes to files named $work/game*.log, which are shown when the test fails. The game
+# itself is started and played with game.sh.
 
-# Waits until a command succeeds, polling; fails after about thirty seconds, a ceiling that only
-# a stuck program reaches (a loaded machine can take several seconds to start a window manager).
-# A caller that retries on failure may set WAIT_TRIES lower (twenty polls a second).
+# The test's own stderr, where a failure is told even from inside a wait, whose output is hidden.
+exec 9>&2
+
+# Waits until a command succeeds, polling, for thirty seconds at most: a ceiling that only a
+# stuck program reaches (a loaded machine can take several seconds to start a window manager).
+# A caller may set WAIT_SECONDS to another bound. Gives up saying what it waited for, with what
+# the command last said on stderr.
 wait_for() {
-    local tries=${WAIT_TRIES:-600}
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        if [ "$tries" -le 0 ]; then
-            echo "gave up waiting for: $*" >&2
+    local seconds=${WAIT_SECONDS:-30} start=${EPOCHREALTIME/./} said
+    said=$(mktemp)
+    until "$@" >/dev/null 2>"$said"; do
+        if [ $((${EPOCHREALTIME/./} - start)) -ge $((seconds * 1000000)) ]; then
+            echo "gave up after $seconds s waiting for: $*" >&9
+            tail -n 3 "$said" >&9
+            rm -f "$said"
             return 1
         fi
         sleep 0.05
     done
+    rm -f "$said"
 }
 
 # Ends the test: the message on stderr, exit status 1 (the game's output follows from the clean-up).
 fail() {
-    echo "FAILED: $*" >&2
+    echo "FAILED: $*" >&9
     exit 1
 }
 
 # Reports a failed case on stderr and counts it in $failures, for a test that goes on with its
 # other cases and ends with [ "$failures" -eq 0 ].
 fail_case() {
-    echo "FAILED: $*" >&2
+    echo "FAILED: $*" >&9
     failures=$((failures + 1))
 }
 
@@ -142,51 +150,6 @@ end_process() {
     [ "${game_pid:-}" != "$pid" ] || game_pid=
 }
 
-# Waits for the game to end after $1 (what should end it) and fails unless it ends with
-# status 0. Ending can take long under a sanitizer on a busy machine: a ceiling of ninety seconds.
-expect_clean_end() {
-    local status=0
-    game_gone() { ! running "$game_pid"; }
-    WAIT_TRIES=1800 wait_for game_gone || fail "$1 did not end the program"
-    wait "$game_pid" || status=$?
-    game_pid=
-    [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"
-}
-
-# Quits the game with F12 and expects status 0. A caller that sends keys its own way gives the
-# command that presses F12.
-quit_with_f12() {
-    if [ "$#" -gt 0 ]; then "$@"; else xdotool key F12; fi
-    expect_clean_end F12
-}
-
-# Starts $game with its output in the log $1, and any NAME=VALUE after it in its environment;
-# waits for its window and gives it the keyboard. Sets game_pid, window, and the window's inside
-# on the screen: left, top, width and height.
-open_game_window() {
-    local log=$1
-    shift
-    "${bound_to_test[@]}" env "$@" "$game" >"$log" 2>&1 &
-    game_pid=$!
-    window=$(game_window)
-    [ -n "$window" ] || fail "no window captioned Guizzoli appeared"
-    focus_window "$window"
-    read -r left top width height < <(window_geometry "$window")
-}
-
-# The X window of the game's main window, once it is mapped; nothing after twenty seconds. A
-# search dies of an X error when a window it looks at is destroyed meanwhile, as a desktop's
-# own short-lived windows are: it is made afresh until a window is found.
-game_window() {
-    local found=
-    window_mapped() {
-        found=$(xdotool search --onlyvisible --name '^Guizzoli$' 2>/dev/null | head -n 1) &&
-            [ -n "$found" ]
-    }
-    WAIT_TRIES=400 wait_for window_mapped || true
-    echo "$found"
-}
-
 # "x y width height" of a window's inside, on the screen.
 window_geometry() {
     xwininfo -id "$1" | awk '
@@ -195,15 +158,6 @@ window_geometry() {
         /Width:/ { w = $NF }
         /Height:/ { h = $NF }
         END { print x, y, w, h }'
-}
-
-# "count x y" of the pure blue pixels in a region "x y width height" of the screen: how many,
-# and where their middle is.
-blue_pixels() {
-    local x=$1 y=$2 w=$3 h=$4
-    import -window root -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- | awk -v ox="$x" -v oy="$y" '
-        /#0000FF/ { split($1, at, "[,:]"); n++; sx += at[1]; sy += at[2] }
-        END { if (n) printf "%d %d %d\n", n, ox + sx / n, oy + sy / n; else print "0 0 0" }'
 }
 
 # "x y width height" of a window with its frame from the window manager, on the screen.
@@ -215,19 +169,11 @@ framed_geometry() {
     echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
-# How many of the game's message boxes are shown: its windows on the screen other than the main
-# window $1, since every box bears the program's title.
-open_boxes() {
-    { xdotool search --onlyvisible --name '^Guizzoli$' 2>/dev/null || true; } | grep -cvx "$1" || true
-}
-
-# Whether the blue target shows in the play area of window $1, in its designed size; sets
-# target_x and target_y to the target's middle.
-target_in_play_area() {
-    local x y w h blue
-    read -r x y w h < <(window_geometry "$1")
-    read -r blue target_x target_y < <(blue_pixels "$x" "$y" "$((w * 350 / 500))" "$h")
-    [ "$blue" -gt 100 ]
+# Moves the pointer to $1,$2 and waits until it is there. xdotool's own wait, asked to move
+# the pointer where it already stands, waits for a move that never comes, fifteen seconds long.
+move_pointer() {
+    [ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd ' ')" = "$1 $2" ] ||
+        xdotool mousemove --sync "$1" "$2"
 }
 
 # Whether window $1 has the keyboard: keys given while a closed box hands it back go astray.

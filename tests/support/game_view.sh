@@ -1,0 +1,79 @@
+# shellcheck shell=bash
+# What the game's window shows, read from the X server: its play area as the window stands
+# now, the circles in it by their colour, read from the window's own picture, and its message
+# boxes, the windows that belong to it by WM_TRANSIENT_FOR. Sourced by game.sh, whose $window,
+# width and height (the designed inside) it reads.
+
+# "x y width height" of the play area on the screen, in the window as it is now, maximised or
+# not: below the menu bar and left of the command column, which keep their designed sizes (the
+# play area is 350 of the window's 500 designed units wide, the column the other 150; below the
+# menu bar the window is 350 units high).
+play_area() {
+    local x y w h menu=$((height - width * 350 / 500)) column=$((width * 150 / 500))
+    read -r x y w h < <(window_geometry "$window")
+    echo "$x" $((y + menu)) $((w - column)) $((h - menu))
+}
+
+# Whether the point $1,$2 lies in the rectangle "x y width height" given after it.
+in_area() {
+    [ "$1" -ge "$3" ] && [ "$1" -lt $(($3 + $5)) ] && [ "$2" -ge "$4" ] && [ "$2" -lt $(($4 + $6)) ]
+}
+
+# "count x y count x y" of the target, then of a decoy, in the play area of the window as the
+# program last drew it: the pixels of the largest patch of each colour and a point of it on the
+# screen, "0 0 0" for a colour not shown. Fails when the window cannot be read.
+circles() {
+    local x y w h window_x window_y
+    read -r x y w h < <(play_area)
+    read -r window_x window_y _ < <(window_geometry "$window")
+    "$(x_tool find_circles)" "$window" $((x - window_x)) $((y - window_y)) "$w" "$h"
+}
+
+# Whether the target shows in the play area, with $1 pixels at least (100 unless given: the
+# blue of a whole target is several hundred); sets target_x and target_y to a point of it.
+target_shown() {
+    local blue
+    read -r blue target_x target_y _ < <(circles) && [ "$blue" -ge "${1:-100}" ]
+}
+
+# Whether the target shows elsewhere than at the point $1,$2, where it was pressed, with $3
+# pixels at least (as target_shown); sets target_x and target_y.
+target_moved() {
+    target_shown "${3:-100}" && { [ "$target_x" -ne "$1" ] || [ "$target_y" -ne "$2" ]; }
+}
+
+# Whether a decoy shows in the play area; sets decoy_x and decoy_y to a point of it.
+decoy_shown() {
+    local navy
+    read -r _ _ _ navy decoy_x decoy_y < <(circles) && [ "$navy" -gt 0 ]
+}
+
+# The game's message boxes, "id state" a line, oldest first; state is "shown" or "hidden" (not
+# yet, or no longer, on the screen). A listing that fails ends the test: no box goes unseen.
+boxes() {
+    local listed
+    listed=$("$(x_tool list_boxes)" "$window") ||
+        fail "the boxes of window $window cannot be listed"
+    echo -n "${listed:+$listed$'\n'}"
+}
+
+# The ids of the boxes shown, oldest first.
+shown_boxes() { boxes | awk '$2 == "shown" { print $1 }'; }
+
+# How many boxes are shown.
+open_boxes() { boxes | grep -c ' shown$' || true; }
+
+box_open() { [ "$(open_boxes)" -gt 0 ]; }
+no_box_open() { [ "$(open_boxes)" -eq 0 ]; }
+
+# Whether the newest box, frame included, stands centred on a screen $1 by $2 pixels, within 2
+# pixels each way; sets box to it, and box_off_x and box_off_y to twice its distance from the
+# centre.
+box_centred_on_screen() {
+    local x y w h
+    box=$(shown_boxes | tail -n 1)
+    [ -n "$box" ] || return 1
+    read -r x y w h < <(framed_geometry "$box")
+    box_off_x=$((2 * x + w - $1)) box_off_y=$((2 * y + h - $2))
+    [ "${box_off_x#-}" -le 4 ] && [ "${box_off_y#-}" -le 4 ]
+}
