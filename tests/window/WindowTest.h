@@ -2,6 +2,7 @@
 
 #include "GamePrinters.h"
 #include "OpenedBoxes.h"
+#include "QtPrinters.h"
 #include "Sounds.h"
 #include "TForm1.h"
 
