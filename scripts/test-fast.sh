@@ -13,4 +13,4 @@ dir=build/release
 [ -f "$dir/build.ninja" ] ||
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGUIZZOLI_WERROR=ON
 cmake --build "$dir" -j "$(nproc)"
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --label-regex '^nodisplay$' "$@"
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --label-regex '^headless$' "$@"
