@@ -276,8 +276,15 @@ random_action() {
     elif [ "$roll" -lt 90 ]; then
         give_keys Escape && count "Escape"
     elif [ "$roll" -lt 96 ]; then
-        wmctrl -i -r "$window" -b toggle,maximized_vert,maximized_horz &&
-            count "maximise or restore"
+        # The next press is aimed at the play area as it stands once the window manager is done.
+        if maximised; then
+            wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+            wait_for restored || fail "the window was not restored to its designed size"
+        else
+            wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+            wait_for maximised || fail "the window was not maximised"
+        fi
+        count "maximise or restore"
     else
         sleep "$(random_between 1 3)" && count "pause of 1 to 3 s"
     fi
@@ -348,6 +355,7 @@ done
 # verdict come at any time: whichever box is open when the window is closed will do, and the
 # keys the window was given are counted once it is gone, when no box can take one meant for it.
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+wait_for restored || fail "the window was not restored to its designed size"
 close_boxes
 rss_at_end=$(resident_kb)
 give_keys F1
