@@ -180,7 +180,7 @@ reproach_for_a_decoy() {
         press_in_play_area "$dx" "$dy"
         wait_for answered_or_left || fail "a press on a decoy gave no reproach"
         # The press may have come first and its box still be on its way.
-        box_open || WAIT_SECONDS=3 wait_for box_open && return 0
+        box_open || WAIT_QUIET=1 WAIT_SECONDS=3 wait_for box_open && return 0
         echo "the decoy left $dx,$dy before press $tries reached it" >&2
     done
     fail "every press missed a decoy that kept jumping away"
