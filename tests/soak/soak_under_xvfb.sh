@@ -94,7 +94,9 @@ close_boxes() {
         "$(x_tool press_return)" "$box" || fail "Return could not be given to box $box"
         wait_for closed || fail "box $box did not close on Return"
     done
-    wait_for has_focus "$window" || fail "the window did not get the keyboard back"
+    wait_for has_focus "$window" || fail "the window did not get the keyboard back: it is on" \
+        "window $(xdotool getwindowfocus 2>&1), boxes: $(boxes | paste -sd ' ')" \
+        "$(xprop -root _NET_CLIENT_LIST _NET_ACTIVE_WINDOW | tr '\n' ' ')"
 }
 
 # The Tentativi display, from its label to the column's edge, in the window's designed size:
