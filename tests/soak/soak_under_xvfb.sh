@@ -94,7 +94,9 @@ close_boxes() {
         "$(x_tool press_return)" "$box" || fail "Return could not be given to box $box"
         wait_for closed || fail "box $box did not close on Return"
     done
-    wait_for has_focus "$window" || fail "the window did not get the keyboard back"
+    wait_for has_focus "$window" || fail "the window did not get the keyboard back: it is on" \
+        "window $(xdotool getwindowfocus 2>&1), boxes: $(boxes | paste -sd ' ')" \
+        "$(xprop -root _NET_CLIENT_LIST _NET_ACTIVE_WINDOW | tr '\n' ' ')"
 }
 
 # The Tentativi display, from its label to the column's edge, in the window's designed size:
@@ -180,7 +182,7 @@ reproach_for_a_decoy() {
         press_in_play_area "$dx" "$dy"
         wait_for answered_or_left || fail "a press on a decoy gave no reproach"
         # The press may have come first and its box still be on its way.
-        box_open || WAIT_SECONDS=3 wait_for box_open && return 0
+        box_open || WAIT_QUIET=1 WAIT_SECONDS=3 wait_for box_open && return 0
         echo "the decoy left $dx,$dy before press $tries reached it" >&2
     done
     fail "every press missed a decoy that kept jumping away"
@@ -276,8 +278,15 @@ random_action() {
     elif [ "$roll" -lt 90 ]; then
         give_keys Escape && count "Escape"
     elif [ "$roll" -lt 96 ]; then
-        wmctrl -i -r "$window" -b toggle,maximized_vert,maximized_horz &&
-            count "maximise or restore"
+        # The next press is aimed at the play area as it stands once the window manager is done.
+        if maximised; then
+            wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+            wait_for restored || fail "the window was not restored to its designed size"
+        else
+            wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+            wait_for maximised || fail "the window was not maximised"
+        fi
+        count "maximise or restore"
     else
         sleep "$(random_between 1 3)" && count "pause of 1 to 3 s"
     fi
@@ -348,6 +357,7 @@ done
 # verdict come at any time: whichever box is open when the window is closed will do, and the
 # keys the window was given are counted once it is gone, when no box can take one meant for it.
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+wait_for restored || fail "the window was not restored to its designed size"
 close_boxes
 rss_at_end=$(resident_kb)
 give_keys F1

@@ -20,14 +20,17 @@ exec 9>&2
 # Waits until a command succeeds, polling, for thirty seconds at most: a ceiling that only a
 # stuck program reaches (a loaded machine can take several seconds to start a window manager).
 # A caller may set WAIT_SECONDS to another bound. Gives up saying what it waited for, with what
-# the command last said on stderr.
+# the command last said on stderr, unless WAIT_QUIET is set by a caller for which giving up is
+# one of the expected outcomes.
 wait_for() {
     local seconds=${WAIT_SECONDS:-30} start=${EPOCHREALTIME/./} said
     said=$(mktemp)
     until "$@" >/dev/null 2>"$said"; do
         if [ $((${EPOCHREALTIME/./} - start)) -ge $((seconds * 1000000)) ]; then
-            echo "gave up after $seconds s waiting for: $*" >&9
-            tail -n 3 "$said" >&9
+            [ -n "${WAIT_QUIET:-}" ] || {
+                echo "gave up after $seconds s waiting for: $*"
+                tail -n 3 "$said"
+            } >&9
             rm -f "$said"
             return 1
         fi
