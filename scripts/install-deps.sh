@@ -1,21 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need, only those missing.
+# Installs the Debian packages that building, playing and testing need, only those missing, on
+# Debian 12 and on Debian 13. Given package names, it installs those instead, the same way.
+#
+#     scripts/install-deps.sh [package...]
 set -euo pipefail
 
-packages=(
-    g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6
-    libcanberra-dev sound-theme-freedesktop libcanberra-pulse pulseaudio
-    libgtest-dev libgmock-dev libbenchmark-dev valgrind librapidcheck-dev
-    fonts-dejavu-core fonts-dejavu-extra fonts-open-sans
-    libxcb1-dev
-    xvfb xauth xdotool x11-utils openbox imagemagick
-    wmctrl x11-xserver-utils strace dbus-daemon
-    weston qt6-wayland
-    mutter kwin-wayland kwin-style-breeze xwayland
-    desktop-file-utils appstream fontconfig
-    build-essential dpkg-dev debhelper lintian devscripts blhc autopkgtest diffoscope-minimal
-)
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+updated=false
+update_package_lists() {
+    $updated || "${sudo[@]}" apt-get update -q
+    updated=true
+}
+offered() { apt-cache show "$1" >/dev/null 2>&1; }
+
+if [ $# -gt 0 ]; then
+    packages=("$@")
+else
+    # Qt's SVG icon engine draws the buttons' glyphs. From Qt 6.7 on it has a package of its own,
+    # which only a recommendation of Qt's GUI library brings; before, the SVG library carried it.
+    # A new root's apt knows no package at all until its lists are fetched.
+    offered libqt6svg6 || update_package_lists
+    svg_icon_engine=libqt6svg6
+    if offered qt6-svg-plugins; then
+        svg_icon_engine=qt6-svg-plugins
+    fi
+    packages=(
+        g++ cmake ninja-build pkg-config
+        qt6-base-dev qt6-base-private-dev qt6-svg-dev "$svg_icon_engine"
+        libcanberra-dev sound-theme-freedesktop libcanberra-pulse pulseaudio
+        libgtest-dev libgmock-dev libbenchmark-dev valgrind librapidcheck-dev
+        fonts-dejavu-core fonts-dejavu-extra fonts-open-sans
+        libxcb1-dev
+        xvfb xauth xdotool x11-utils openbox imagemagick
+        wmctrl x11-xserver-utils strace dbus-daemon
+        weston qt6-wayland
+        mutter kwin-wayland kwin-style-breeze xwayland
+        desktop-file-utils appstream fontconfig
+        build-essential dpkg-dev debhelper lintian devscripts blhc autopkgtest diffoscope-minimal
+    )
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -26,8 +51,5 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
+update_package_lists
 "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -13,17 +13,7 @@ shift
 
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
 tree=$out/guizzoli-$version
-mkdir -p "$tree"
-if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    # Tracked and new files alike, but none deleted since, nor any git is told to ignore, such
-    # as build/.
-    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-        grep -zvxF -f <(git ls-files -z --deleted | tr '\0' '\n') |
-        tar --null -T - -cf -) | tar -C "$tree" -xf -
-else
-    # An unpacked source package: it is the tree already.
-    tar -C "$source_dir" --exclude=./build --exclude='./obj-*' -cf - . | tar -C "$tree" -xf -
-fi
+"$source_dir/scripts/copy-tree.sh" "$tree"
 
 (cd "$tree" && dpkg-buildpackage -us -uc -J"$(nproc)" "$@") >"$out/build.log" 2>&1 || {
     tail -n 100 "$out/build.log" >&2

@@ -83,10 +83,24 @@ depends=$(field Depends)
 echo "Depends: $depends"
 # The first two come from dpkg-shlibdeps reading the executable; the others are loaded or read
 # only at run time, so they must be declared by hand: the window's designed face among them.
-for needed in libqt6widgets6 libqt6gui6 libcanberra0 libqt6svg6 sound-theme-freedesktop \
+for needed in libqt6widgets6 libqt6gui6 libcanberra0 sound-theme-freedesktop \
     fonts-dejavu-core fonts-dejavu-extra; do
     [[ ", $depends," =~ [,\ ]$needed[\ ,:] ]] || fail "Depends lacks $needed"
 done
+# Qt's SVG icon engine draws the glyphs; which package carries it depends on the Qt release (the
+# SVG library until 6.7, a package of its own since), so ask this machine's.
+svg_icon_engine=$(dpkg-query -S '*/qt6/plugins/iconengines/libqsvgicon.so' | cut -d: -f1 |
+    sort -u) || fail "no installed package carries Qt's SVG icon engine"
+[[ ", $depends," =~ [,|\ ]$svg_icon_engine[\ ,] ]] ||
+    fail "Depends lacks $svg_icon_engine, which carries Qt's SVG icon engine here"
+# The close request uses Qt's private window-system API, whose ABI holds within one Qt release:
+# the package is bound to the private ABI that this machine's Qt provides, and to no other.
+abis() { grep -o '[a-z0-9.+-]*-abi (= [^)]*)' | sort -u || true; }
+qt_abi=$(dpkg-query -W -f='${Provides}\n' | tr ',' '\n' | abis | grep '^qt6-base' || true)
+[ -n "$qt_abi" ] || fail "no installed package provides Qt's private ABI"
+bound_abi=$(abis <<<"$depends")
+[ "$bound_abi" = "$qt_abi" ] ||
+    fail "Depends binds the ABI '$bound_abi', where this machine's Qt provides '$qt_abi'"
 recommends=$(field Recommends)
 # Without them the game's sounds reach no desktop sound server, and Wayland sees it through X.
 for wanted in libcanberra-pulse qt6-wayland; do
@@ -119,12 +133,20 @@ dpkg-deb -x "${dbgsym[0]}" "$work/dbgsym"
     fail "$package-dbgsym lacks the symbols of build id $build_id"
 
 # --- Hardening: the executable as shipped, every compiler and linker call, every source file --
-# Debian 12's C library start files carry no control-flow protection mark, and the linker marks
-# an executable only when every file it links does: no program on Debian 12 earns that mark.
-# Stack clash protection shows only in functions with a frame larger than a page, which this
-# program may not have. Both are proven instead by the compiler's record of every source file.
-hardening-check --nocfprotection "$root/usr/games/Guizzoli" ||
-    fail "hardening-check finds a protection missing"
+# The linker marks an executable as protected for control flow only when every file it links
+# carries the mark, and the C library's start files on Debian 12 and 13 do not: no program there
+# earns it. Stack clash protection shows only in functions with a frame larger than a page, which
+# this program may not have. Both are proven instead by the compiler's record of every source
+# file. Branch protection, which hardening-check checks from Debian 13 on, is AArch64's alone.
+checks=()
+start_file_notes=$(readelf -n "$(c++ -print-file-name=Scrt1.o)")
+[[ "$start_file_notes" == *"x86 feature: IBT, SHSTK"* ]] || checks+=(--nocfprotection)
+if [[ "$(hardening-check --help)" == *--nobranchprotection* ]] &&
+    [ "$(dpkg --print-architecture)" != arm64 ]; then
+    checks+=(--nobranchprotection)
+fi
+hardening-check "${checks[@]}" "$root/usr/games/Guizzoli" ||
+    fail "hardening-check ${checks[*]} finds a protection missing"
 # Debian's compiler makes position-independent code unasked: --debian does not require -fPIE.
 [ -z "$(blhc --debian --all "$log")" ] || fail "blhc finds hardening flags missing in the build log"
 # Debian builds at -O2, which no other build of the test command compiles: what the compiler
