@@ -94,9 +94,15 @@ close_boxes() {
         "$(x_tool press_return)" "$box" || fail "Return could not be given to box $box"
         wait_for closed || fail "box $box did not close on Return"
     done
-    wait_for has_focus "$window" || fail "the window did not get the keyboard back: it is on" \
-        "window $(xdotool getwindowfocus 2>&1), boxes: $(boxes | paste -sd ' ')" \
-        "$(xprop -root _NET_CLIENT_LIST _NET_ACTIVE_WINDOW | tr '\n' ' ')"
+    # Which window openbox focuses once the last box is gone is its own choice: once in about
+    # twenty-five runs it was none, with no box left. A player then clicks the window; so does
+    # the soak, which is here to try the program, not the window manager's focus policy.
+    WAIT_SECONDS=5 wait_for has_focus "$window" || {
+        echo "the window manager gave the keyboard to window $(xdotool getwindowfocus 2>&1)" \
+            "with no box left ($(boxes | paste -sd ' ')): the window is activated" >&2
+        count "window activated after its boxes closed"
+        focus_window "$window"
+    }
 }
 
 # The Tentativi display, from its label to the column's edge, in the window's designed size:
