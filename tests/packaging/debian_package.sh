@@ -91,7 +91,7 @@ done
 # SVG library until 6.7, a package of its own since), so ask this machine's.
 svg_icon_engine=$(dpkg-query -S '*/qt6/plugins/iconengines/libqsvgicon.so' | cut -d: -f1 |
     sort -u) || fail "no installed package carries Qt's SVG icon engine"
-[[ ", $depends," =~ [,|\ ]$svg_icon_engine[\ ,] ]] ||
+[[ ", $depends," =~ [,|\ ]${svg_icon_engine}[\ ,] ]] ||
     fail "Depends lacks $svg_icon_engine, which carries Qt's SVG icon engine here"
 # The close request uses Qt's private window-system API, whose ABI holds within one Qt release:
 # the package is bound to the private ABI that this machine's Qt provides, and to no other.
