@@ -1,6 +1,7 @@
 #include "AccessibleInterfaces.h"
 
 #include "CircleShape.h"
+#include "CounterDisplay.h"
 #include "NotificationBox.h"
 
 #include <QAccessible>
@@ -10,6 +11,7 @@ namespace guizzoli {
 void installAccessibleInterfaces() {
     QAccessible::installFactory(accessibleCircle);
     QAccessible::installFactory(accessibleNotificationBox);
+    QAccessible::installFactory(accessibleCounterCaption);
 }
 
 } // namespace guizzoli

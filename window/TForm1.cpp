@@ -53,7 +53,7 @@ template <typename Label> Label* onPanel(Label* label) {
 }
 
 QLabel* captionLabel(const QString& caption, QWidget* parent) {
-    auto* label = onPanel(new QLabel(caption, parent));
+    auto* label = onPanel(new CounterCaption(caption, parent));
     label->setFont(captionFont());
     return label;
 }

@@ -163,6 +163,20 @@ TEST_F(AccessibilityTest, aCounterIsHeardWithItsNumberAndEachChangeIsAnnounced) 
     EXPECT_GE(announced.count(label("Centri"), QAccessible::NameChanged), 1);
 }
 
+// Each counter is heard once, caption and number together: the caption the eye reads beside the
+// number is left out of what a screen reader presents, which would read "Tempo: Tempo: 20".
+TEST_F(AccessibilityTest, eachCounterIsHeardOnceWithItsCaption) {
+    const std::pair<const char*, const char*> counters[] = {{"lbTempo", "Tempo"},
+                                                            {"lbCentri", "Centri"},
+                                                            {"lbPunteggio", "Punteggio"},
+                                                            {"LbTentativi", "Tentativi"}};
+    for (const auto& [caption, number] : counters) {
+        ASSERT_TRUE(label(caption)->isVisible()) << caption << " is on the screen";
+        EXPECT_TRUE(accessible(label(caption))->state().invisible) << caption;
+        EXPECT_FALSE(accessible(label(number))->state().invisible) << number;
+    }
+}
+
 // Only the circles in play are there for a screen reader: none while idle, the target alone
 // at Facile, the target and both decoys from Difficile.
 TEST_F(AccessibilityTest, onlyTheCirclesInPlayAreVisibleToAScreenReader) {
