@@ -33,6 +33,8 @@ START_UP = [
     ("radio button", "Medio", {"enabled", "showing", "checked"}, set(), ["Toggle", "SetFocus"]),
     ("radio button", "Difficile", {"enabled", "showing"}, {"checked"}, ["Toggle", "SetFocus"]),
     ("radio button", "Impossibile", {"enabled", "showing"}, {"checked"}, ["Toggle", "SetFocus"]),
+    # Each counter once: its caption only within the number's name.
+    ("label", "Tempo:", set(), {"showing", "visible"}, []),
     ("label", "Tempo: 0", {"showing"}, set(), []),
     ("label", "Centri: 0", {"showing"}, set(), []),
     ("label", "Punteggio: 0", {"showing"}, set(), []),
