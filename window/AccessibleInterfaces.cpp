@@ -3,6 +3,7 @@
 #include "CircleShape.h"
 #include "CounterDisplay.h"
 #include "NotificationBox.h"
+#include "PlayArea.h"
 
 #include <QAccessible>
 
@@ -12,6 +13,7 @@ void installAccessibleInterfaces() {
     QAccessible::installFactory(accessibleCircle);
     QAccessible::installFactory(accessibleNotificationBox);
     QAccessible::installFactory(accessibleCounterCaption);
+    QAccessible::installFactory(accessiblePlayArea);
 }
 
 } // namespace guizzoli

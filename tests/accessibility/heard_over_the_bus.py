@@ -56,9 +56,12 @@ decoys = find_all(frame, "push button", "Esca")
 check(len(decoys) == 2, f"{len(decoys)} decoys named Esca")
 for decoy in decoys:
     check(not {"showing", "visible"} & states(decoy), "a decoy shows before any game")
-play_area = find(frame, "frame", "Area di gioco")
-check(play_area.description == "Clicca sul pulsante 'Inizia'",
-      f"the play area invites with {play_area.description!r}")
+# The play area is a part of the window, whose invitation is a notification.
+play_area = find(frame, "panel", "Area di gioco")
+INVITATION = "Clicca sul pulsante 'Inizia'"
+check(play_area.description == INVITATION, f"the play area invites with {play_area.description!r}")
+invitation = find(play_area, "notification", INVITATION)
+check({"showing", "visible"} <= states(invitation), "the invitation is not there")
 print("the window's controls are heard as they are, with their states and actions")
 
 
@@ -120,6 +123,7 @@ def read_and_close_box(text, focus_after):
 
 # Each tick is heard as the countdown's new name, one step at a time.
 start_game("Facile")
+check(not {"showing", "visible"} & states(invitation), "the invitation stays during a game")
 wait_until(lambda: "Tempo: 18" in name_changes("Tempo"), "two ticks")
 ticks = name_changes("Tempo")
 check(ticks[:3] == ["Tempo: 20", "Tempo: 19", "Tempo: 18"], f"the countdown was heard as {ticks}")

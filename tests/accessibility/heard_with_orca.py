@@ -24,10 +24,13 @@ def key(name):
 
 
 speech.until("Screen reader on", "that it is ready")
-speech.expect(["Guizzoli frame", "Inizia push button"], "the launch")
+speech.expect(["Guizzoli frame", "notification Clicca sul pulsante 'Inizia'",
+               "Inizia push button"], "the launch")
 
 INFORMATION = "Guizzoli \nby Morvane\nVersione 1.3.1.0 del 09/03/2001"
-AFTER_LAST_BOX = ["return ", "Guizzoli frame", "Inizia push button"]
+# Once the game has ended, the play area's invitation appears again.
+AFTER_LAST_BOX = ["return ", "Guizzoli frame", "notification Clicca sul pulsante 'Inizia'",
+                  "Inizia push button"]
 
 
 def box(text):
@@ -98,4 +101,4 @@ hear_verdict(["Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"])
 key("F1")
 speech.expect(box(INFORMATION), "F1's box")
 key("Return")
-speech.expect(AFTER_LAST_BOX, "the focus after F1's box")
+speech.expect(["return ", "Guizzoli frame", "Inizia push button"], "the focus after F1's box")

@@ -100,7 +100,7 @@ TEST_F(AccessibilityTest, everyControlIsHeardUnderItsItalianNameAndRole) {
         {"Medio", "Medio", QAccessible::RadioButton},
         {"Difficile", "Difficile", QAccessible::RadioButton},
         {"Impossibile", "Impossibile", QAccessible::RadioButton},
-        {"AreaGioco", "Area di gioco", QAccessible::Border},
+        {"AreaGioco", "Area di gioco", QAccessible::Pane},
         {"Comandi", "Comandi", QAccessible::Client},
         {"Cerchio", "Bersaglio", QAccessible::Button},
         {"Shape1", "Esca", QAccessible::Button},
@@ -161,6 +161,34 @@ TEST_F(AccessibilityTest, aCounterIsHeardWithItsNumberAndEachChangeIsAnnounced) 
     EXPECT_EQ(name(label("Centri")), "Centri: 1");
     EXPECT_EQ(name(label("Punteggio")), "Punteggio: 10");
     EXPECT_GE(announced.count(label("Centri"), QAccessible::NameChanged), 1);
+}
+
+// The play area's invitation is a notification, which a screen reader speaks as it appears: there
+// while idle, gone while a game runs, there again once the game has ended and the window is
+// active again.
+TEST_F(AccessibilityTest, theInvitationIsANotificationHeardAsItAppears) {
+    QAccessibleInterface* area = accessible(control("AreaGioco"));
+    QAccessibleInterface* invitation = area->child(area->childCount() - 1);
+    ASSERT_NE(invitation, nullptr);
+    EXPECT_EQ(invitation->role(), QAccessible::Notification);
+    EXPECT_EQ(invitation->parent()->object(), control("AreaGioco"));
+    EXPECT_EQ(area->indexOfChild(invitation), area->childCount() - 1);
+    const auto there = [&] {
+        return !invitation->state().invisible &&
+               invitation->text(QAccessible::Name) == QString::fromUtf8(expected::invitation);
+    };
+    EXPECT_TRUE(there()) << "idle";
+
+    startGame("Facile");
+    EXPECT_TRUE(invitation->state().invisible) << "during a game";
+    EXPECT_EQ(announced.count(invitation->object(), QAccessible::ObjectHide), 1);
+
+    button("Stop")->click();
+    EXPECT_TRUE(there()) << "after the game";
+    // Announced once the window is active again after the verdict's box.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return announced.count(invitation->object(), QAccessible::ObjectShow) == 1; }));
+    EXPECT_TRUE(form->isActiveWindow());
 }
 
 // Each counter is heard once, caption and number together: the caption the eye reads beside the
