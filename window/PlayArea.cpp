@@ -36,7 +36,13 @@ class AccessibleInvitation : public QAccessibleObject {
 public:
     explicit AccessibleInvitation(PlayAreaInvitation* invitation) : QAccessibleObject(invitation) {}
 
-    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::Role role() const override {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        return QAccessible::StaticText; // announced outright as it appears: see announceShown
+#else
+        return QAccessible::Notification;
+#endif
+    }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? invitation().text() : QString();
     }
@@ -53,9 +59,15 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(invitation().area());
     }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+    int childCount() const override {
+        return 0;
+    }
+    QAccessibleInterface* child(int /*index*/) const override {
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* /*child*/) const override {
+        return -1;
+    }
 
 private:
     const PlayAreaInvitation& invitation() const {
@@ -98,10 +110,15 @@ bool PlayAreaInvitation::eventFilter(QObject* /*watched*/, QEvent* event) {
     return false;
 }
 
-// A screen reader speaks a notification as it appears.
+// A screen reader speaks a notification as it appears. From Qt 6.8 the program can ask for the
+// text to be spoken outright, which screen readers do whatever role they give the text.
 void PlayAreaInvitation::announceShown() {
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(this, text_);
+    QAccessible::updateAccessibility(&announcement);
+#endif
 }
 
 PlayArea::PlayArea(QWidget* parent)

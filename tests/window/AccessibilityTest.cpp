@@ -170,7 +170,14 @@ TEST_F(AccessibilityTest, theInvitationIsANotificationHeardAsItAppears) {
     QAccessibleInterface* area = accessible(control("AreaGioco"));
     QAccessibleInterface* invitation = area->child(area->childCount() - 1);
     ASSERT_NE(invitation, nullptr);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Announced outright, it is the text it is.
+    const QAccessible::Event spokenAs = QAccessible::Announcement;
+    EXPECT_EQ(invitation->role(), QAccessible::StaticText);
+#else
+    const QAccessible::Event spokenAs = QAccessible::ObjectShow;
     EXPECT_EQ(invitation->role(), QAccessible::Notification);
+#endif
     EXPECT_EQ(invitation->parent()->object(), control("AreaGioco"));
     EXPECT_EQ(area->indexOfChild(invitation), area->childCount() - 1);
     const auto there = [&] {
@@ -186,8 +193,8 @@ TEST_F(AccessibilityTest, theInvitationIsANotificationHeardAsItAppears) {
     button("Stop")->click();
     EXPECT_TRUE(there()) << "after the game";
     // Announced once the window is active again after the verdict's box.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return announced.count(invitation->object(), QAccessible::ObjectShow) == 1; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return announced.count(invitation->object(), spokenAs) == 1; }));
     EXPECT_TRUE(form->isActiveWindow());
 }
 
