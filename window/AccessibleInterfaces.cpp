@@ -2,6 +2,7 @@
 
 #include "CircleShape.h"
 #include "CounterDisplay.h"
+#include "GroupMembers.h"
 #include "NotificationBox.h"
 #include "PlayArea.h"
 
@@ -14,6 +15,7 @@ void installAccessibleInterfaces() {
     QAccessible::installFactory(accessibleNotificationBox);
     QAccessible::installFactory(accessibleCounterCaption);
     QAccessible::installFactory(accessiblePlayArea);
+    QAccessible::installFactory(accessibleGroupMembers);
 }
 
 } // namespace guizzoli

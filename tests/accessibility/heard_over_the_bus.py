@@ -52,6 +52,9 @@ for role, name, having, lacking, actions in START_UP:
     check(not lacking & found, f"{role} {name!r} is {lacking & found}")
     check(action_names(control) == actions,
           f"{role} {name!r} offers {action_names(control)}, not {actions}")
+# The levels are members of their frame.
+levels = [a.name for a in find(frame, "panel", "Difficoltà:") if a.getRoleName() == "radio button"]
+check(levels == ["Facile", "Medio", "Difficile", "Impossibile"], f"Difficoltà: holds {levels}")
 decoys = find_all(frame, "push button", "Esca")
 check(len(decoys) == 2, f"{len(decoys)} decoys named Esca")
 for decoy in decoys:

@@ -61,9 +61,10 @@ def hear_verdict(texts):
     speech.expect(AFTER_LAST_BOX, "the focus after the verdict")
 
 
-FACILE = ["Facile", "selected radio button", "Difficoltà:"]
-MEDIO = ["Medio", "selected radio button", "Difficoltà:"]
-DIFFICILE = ["Difficile", "selected radio button", "Difficoltà:"]
+# Reaching a level, the focus enters its frame, which Orca names first.
+FACILE = ["Difficoltà: panel", "Facile", "selected radio button"]
+MEDIO = ["Difficoltà: panel", "Medio", "selected radio button"]
+DIFFICILE = ["Difficoltà: panel", "Difficile", "selected radio button"]
 
 # A won game, with both records; and during it the review of the window, line by line from its
 # top: each counter heard once, caption and number together.

@@ -118,10 +118,34 @@ TEST_F(AccessibilityTest, everyControlIsHeardUnderItsItalianNameAndRole) {
         EXPECT_EQ(name(object), QString::fromUtf8(heardAs.name)) << heardAs.control;
         EXPECT_EQ(accessible(object)->role(), heardAs.role) << heardAs.control;
     }
-    // The levels and the play area also say what they belong to and what to do.
-    EXPECT_EQ(accessible(level("Medio"))->text(QAccessible::Description), "Difficoltà:");
+    // The play area also says what to do.
     EXPECT_EQ(accessible(control("AreaGioco"))->text(QAccessible::Description),
               QString::fromUtf8(expected::invitation));
+}
+
+// The levels are heard as members of "Difficoltà:", though drawn beside the frame rather than in
+// it: within it, once each, and still checked and chosen as radio buttons.
+TEST_F(AccessibilityTest, theLevelsAreHeardAsMembersOfTheirFrame) {
+    QAccessibleInterface* group = accessible(control("lbDifficolta"));
+    QAccessibleInterface* column = accessible(control("Comandi"));
+    std::vector<QString> members;
+    for (int i = 0; i < group->childCount(); ++i) {
+        members.push_back(group->child(i)->text(QAccessible::Name));
+        EXPECT_EQ(group->indexOfChild(group->child(i)), i);
+    }
+    EXPECT_EQ(members, (std::vector<QString>{"Facile", "Medio", "Difficile", "Impossibile"}));
+    for (const char* name : {"Facile", "Medio", "Difficile", "Impossibile"}) {
+        QAccessibleInterface* member = accessible(level(name));
+        EXPECT_EQ(member->parent()->object(), control("lbDifficolta")) << name;
+        EXPECT_EQ(column->indexOfChild(member), -1) << name << " heard twice";
+    }
+    EXPECT_TRUE(accessible(level("Medio"))->state().checked);
+    EXPECT_FALSE(accessible(level("Facile"))->state().checked);
+    accessible(level("Facile"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(level("Facile")->isChecked());
+    EXPECT_TRUE(accessible(level("Facile"))->state().checked);
 }
 
 // The menu's items are heard by their captions, with the keys that choose them.
