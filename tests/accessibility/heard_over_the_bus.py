@@ -144,6 +144,10 @@ BANDS = [
 ]
 for level, hits, boxes in BANDS:
     target = start_game(level)
+    if level == "Difficile":
+        # A decoy's reproach, its box closed, leaves the focus on Stop as the game goes on.
+        do_action(find_all(frame, "push button", "Esca")[0], "Press")
+        read_and_close_box("Devi cliccare sul cerchio più chiaro !!!", "Stop")
     for _ in range(hits):
         do_action(target, "Press")
     wait_until(lambda: label(f"Centri: {hits}"), f"{hits} hits counted")

@@ -77,6 +77,8 @@ protected:
         ASSERT_NE(actions, nullptr);
         ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
+        // The press comes from the event loop, as a click would.
+        QCoreApplication::processEvents();
     }
     void tick() { emit timer()->tick(); }
 
@@ -278,6 +280,18 @@ TEST_F(AccessibilityTest, thePressActionOfACircleIsALeftPress) {
     press(circle("Shape1"));
     EXPECT_EQ(heard, (Perceptions{"beep", box(expected::lighterCircle)}));
     EXPECT_EQ(text("Centri"), "3");
+}
+
+// The press action answers the screen reader at once and presses from the event loop: a press on
+// a decoy opens a box, which would otherwise keep the screen reader waiting until it is closed.
+TEST_F(AccessibilityTest, thePressActionAnswersAtOnceAndPressesFromTheEventLoop) {
+    startGame("Difficile");
+    accessible(circle("Shape1"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(heard.empty()) << "pressed before the action answered";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard, (Perceptions{"beep", box(expected::lighterCircle)}));
 }
 
 // Where the mouse could not press a circle, neither can a screen reader: hidden, or while a
