@@ -1,6 +1,5 @@
 #include "FocusRules.h"
 
-#include <QApplication>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -10,16 +9,16 @@ namespace guizzoli {
 
 namespace {
 
-// As the window does when it is activated with no control focused.
-void focusFirstEnabledTabStop(QWidget& window) {
+// What the window focuses when it is activated with no control focused.
+QWidget* firstEnabledTabStop(QWidget& window) {
     for (QWidget* next = window.nextInFocusChain(); next != &window;
          next = next->nextInFocusChain()) {
         if ((next->focusPolicy() & Qt::TabFocus) != 0 && next->isEnabled() &&
             next->isVisibleTo(&window) && next->window() == &window) {
-            next->setFocus(Qt::ActiveWindowFocusReason);
-            return;
+            return next;
         }
     }
+    return nullptr;
 }
 
 // The held focus of one window, shared by the boxes that one handler opens in turn.
@@ -32,9 +31,11 @@ public:
         if (boxes_++ > 0 || !policies_.isEmpty()) {
             return; // held already: a box follows the one just closed
         }
-        // The box has the focus now; the window's is chosen afresh once the handler is done.
-        if (QWidget* focused = window_.focusWidget()) {
-            focused->clearFocus();
+        // The box has the focus now; the window's goes back once the handler is done, to where it
+        // was if that control still takes it.
+        focused_ = window_.focusWidget();
+        if (focused_ != nullptr) {
+            focused_->clearFocus();
         }
         for (QWidget* control : window_.findChildren<QWidget*>()) {
             if (control->focusPolicy() != Qt::NoFocus) {
@@ -63,14 +64,21 @@ private:
             }
         }
         policies_.clear();
-        if (QApplication::activeWindow() == &window_ && window_.focusWidget() == nullptr) {
-            focusFirstEnabledTabStop(window_);
+        if (window_.focusWidget() != nullptr) {
+            return;
+        }
+        // In a window not yet active again, the focus waits there for the activation.
+        if (focused_ != nullptr && focused_->isEnabled() && focused_->isVisible()) {
+            focused_->setFocus(Qt::ActiveWindowFocusReason);
+        } else if (QWidget* first = firstEnabledTabStop(window_)) {
+            first->setFocus(Qt::ActiveWindowFocusReason);
         }
     }
 
     QWidget& window_;
     int boxes_ = 0;
     QList<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> policies_;
+    QPointer<QWidget> focused_;
 };
 
 } // namespace

@@ -21,8 +21,9 @@ void setEnabledLeavingFocusToWindow(QWidget& control, bool enabled);
 /// window's controls take no focus from an activation: closed, a box gives the activation back to
 /// the window at a moment the desktop chooses, often while the handler is still changing which
 /// controls are enabled or about to open the next box, and a screen reader would announce a
-/// control on its way to being disabled. Once the handler has returned, an active window gives
-/// the focus to its first enabled tab stop. Lives as long as the box is open.
+/// control on its way to being disabled. Once the handler has returned, the focus goes back to
+/// the control that had it, if that still takes it, or else to the window's first enabled tab
+/// stop. Lives as long as the box is open.
 class FocusHeldWhileBoxOpen {
 public:
     explicit FocusHeldWhileBoxOpen(QWidget& window);

@@ -311,6 +311,17 @@ TEST_F(AccessibilityTest, aHiddenOrBlockedCircleIgnoresThePressAction) {
     EXPECT_EQ(text("Centri"), "0");
 }
 
+// After a box the focus is back on the control that had it, where that still takes it: a screen
+// reader's user goes on from where they were. A box while idle leaves every control as it was.
+TEST_F(AccessibilityTest, afterABoxTheFocusIsBackWhereItWas) {
+    level("Medio")->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focused(), level("Medio"));
+    form->findChild<QAction*>(QStringLiteral("Informazioni"))->trigger();
+    ASSERT_EQ(heard.back(), box(expected::information));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return focused() == level("Medio"); }));
+    EXPECT_EQ(announced.count(button("Inizia"), QAccessible::Focus), 0);
+}
+
 // A message box is an alert, announced as it appears, with its text among what is read out.
 TEST_F(AccessibilityTest, aMessageBoxIsAnnouncedAsAnAlert) {
     bool checked = false;
