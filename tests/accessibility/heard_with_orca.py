@@ -82,16 +82,19 @@ for caption, number in (("Tempo", "1?[0-9]|20"), ("Centri", "21"), ("Punteggio",
                         ("Tentativi", "1")):
     if read.count(caption + ":") != 1 or not re.search(f"\\b{caption}: ({number})\\b", read):
         raise Failure(f"the review does not read {caption} once with its number")
-# A box during a game leaves the focus on Stop, the first control that is enabled then.
+if "showing" not in states(find(frame, "push button", "Bersaglio")):
+    raise Failure("the countdown ran out during the review")
+hear_verdict(["Bravo !!!", "Hai realizzato il nuovo record di centri: 21 centri",
+              "Hai realizzato il nuovo punteggio: 210 punti"])
+
+# A game of each other band. In the first, a box during the game leaves the focus on Stop, the
+# first control enabled then (in a game of its own: the review takes much of a game's twenty
+# seconds on a loaded machine).
+play("m", MEDIO, 20)
 key("F1")
 speech.expect(box(INFORMATION), "F1's box during a game")
 key("Return")
 speech.expect(["return ", "Guizzoli frame", "Stop push button"], "the focus after it")
-hear_verdict(["Bravo !!!", "Hai realizzato il nuovo record di centri: 21 centri",
-              "Hai realizzato il nuovo punteggio: 210 punti"])
-
-# A game of each other band.
-play("m", MEDIO, 20)
 hear_verdict(["Per questa volta ce l'hai fatta !!!"])
 play("d", DIFFICILE, 6)
 hear_verdict(["Devi essere più veloce; ritenta"])
