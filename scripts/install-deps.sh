@@ -36,6 +36,7 @@ else
         xvfb xauth xdotool x11-utils openbox imagemagick
         wmctrl x11-xserver-utils strace dbus-daemon
         weston qt6-wayland
+        at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca util-linux
         mutter kwin-wayland kwin-style-breeze xwayland
         desktop-file-utils appstream fontconfig
         build-essential dpkg-dev debhelper lintian devscripts blhc autopkgtest diffoscope-minimal

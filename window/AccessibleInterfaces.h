@@ -3,7 +3,7 @@
 namespace guizzoli {
 
 /// Lets assistive technologies see the window's own kinds of control as what they are: the
-/// circles as buttons that can be pressed, the message boxes as alerts. Called once the
+/// circles as buttons that can be pressed, the message boxes as alerts, each counter once. Called once the
 /// application object exists, before the window is made.
 void installAccessibleInterfaces();
 

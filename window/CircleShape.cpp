@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -12,7 +13,9 @@ namespace guizzoli {
 namespace {
 
 // A screen reader's user cannot aim the mouse at a circle; the press action stands in for the
-// left button, under the same conditions as a real press.
+// left button, under the same conditions as a real press. It answers at once and presses from
+// the event loop, as a click would come: a press on a decoy opens a box, and the screen reader
+// that asked would otherwise wait for its answer until the box is closed.
 class AccessibleCircle : public QAccessibleWidget {
 public:
     explicit AccessibleCircle(CircleShape* circle)
@@ -21,17 +24,25 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
 
     void doAction(const QString& actionName) override {
-        if (actionName == pressAction() && takesPresses()) {
-            static_cast<CircleShape*>(widget())->press(Qt::LeftButton);
+        if (actionName != pressAction()) {
+            return;
         }
+        QMetaObject::invokeMethod(
+            widget(),
+            [circle = QPointer<CircleShape>(static_cast<CircleShape*>(widget()))] {
+                if (circle != nullptr && takesPresses(*circle)) {
+                    circle->press(Qt::LeftButton);
+                }
+            },
+            Qt::QueuedConnection);
     }
 
 private:
     // Hidden, disabled or behind a modal box, the circle would not get the mouse either.
-    bool takesPresses() const {
+    static bool takesPresses(const QWidget& circle) {
         const QWidget* modal = QApplication::activeModalWidget();
-        return widget()->isVisible() && widget()->isEnabled() &&
-               (modal == nullptr || modal->isAncestorOf(widget()));
+        return circle.isVisible() && circle.isEnabled() &&
+               (modal == nullptr || modal->isAncestorOf(&circle));
     }
 };
 

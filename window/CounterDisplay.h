@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+class QAccessibleInterface;
+
 namespace guizzoli {
 
 /// The number of one of the counters, beside its caption. It grows to the right as the number
@@ -17,5 +19,16 @@ public:
 private:
     QString caption_;
 };
+
+/// The caption beside a counter's number. Screen readers meet it only within the number's name:
+/// heard apart as well, every counter would be read as "Tempo: Tempo: 19".
+class CounterCaption : public QLabel {
+    Q_OBJECT
+public:
+    CounterCaption(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}
+};
+
+/// The caption's interface for assistive technologies, as a factory QAccessible installs.
+QAccessibleInterface* accessibleCounterCaption(const QString& className, QObject* object);
 
 } // namespace guizzoli

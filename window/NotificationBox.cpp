@@ -1,5 +1,6 @@
 #include "NotificationBox.h"
 
+#include "FocusRules.h"
 #include "FrameExtents.h"
 #include "LineWrap.h"
 
@@ -116,7 +117,12 @@ void showNotificationBox(QWidget* owner, const QString& title, const QString& te
     box.button(QMessageBox::Ok)->setIcon({}); // the plain button of a desktop message box
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
+    if (owner != nullptr) {
+        const FocusHeldWhileBoxOpen held(*owner);
+        box.exec();
+    } else {
+        box.exec();
+    }
     // The owner takes the activation back, and with it gives the focus to its first enabled tab
     // stop, whether or not the window manager hands activation back to it.
     if (owner != nullptr) {

@@ -6,6 +6,7 @@
 #include "DesignedLayout.h"
 #include "FocusRules.h"
 #include "Glyphs.h"
+#include "GroupMembers.h"
 #include "KeyboardRoles.h"
 #include "LevelTable.h"
 #include "MainMenu.h"
@@ -53,7 +54,7 @@ template <typename Label> Label* onPanel(Label* label) {
 }
 
 QLabel* captionLabel(const QString& caption, QWidget* parent) {
-    auto* label = onPanel(new QLabel(caption, parent));
+    auto* label = onPanel(new CounterCaption(caption, parent));
     label->setFont(captionFont());
     return label;
 }
@@ -161,8 +162,6 @@ BoardControls TForm1::createControls() {
         const QString caption = toQString(row.caption);
         const std::string name = QString(caption).remove(u'&').toStdString();
         auto* selector = place(new QRadioButton(caption, Comandi), name);
-        // Not inside the frame, they would not be heard as part of it.
-        selector->setAccessibleDescription(difficolta);
         selector->setChecked(row.selector == levelAtStart);
         controls.levels[index(row.selector)] = selector;
     }
@@ -170,6 +169,7 @@ BoardControls TForm1::createControls() {
     controls.buttons = {Inizia, Stop};
 
     makeSelectedRadioTheTabStop({controls.levels.begin(), controls.levels.end()});
+    presentAsMembers(*lbDifficolta, {controls.levels.begin(), controls.levels.end()});
     for (QPushButton* glyphed : controls.buttons) {
         glyphed->setIconSize(scale_.toPixels(designedGlyphSize));
     }

@@ -90,9 +90,7 @@ int WindowBoard::areaHeight() const {
 }
 
 void WindowBoard::setAreaCaption(std::string_view caption) {
-    const QString shown = toQString(caption);
-    controls_.area->client()->setCaption(shown);
-    controls_.area->setAccessibleDescription(shown); // painted, it would not be heard
+    controls_.area->setCaption(toQString(caption));
 }
 
 bool WindowBoard::checked(Level level) const {

@@ -77,6 +77,8 @@ protected:
         ASSERT_NE(actions, nullptr);
         ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
+        // The press comes from the event loop, as a click would.
+        QCoreApplication::processEvents();
     }
     void tick() { emit timer()->tick(); }
 
@@ -100,7 +102,7 @@ TEST_F(AccessibilityTest, everyControlIsHeardUnderItsItalianNameAndRole) {
         {"Medio", "Medio", QAccessible::RadioButton},
         {"Difficile", "Difficile", QAccessible::RadioButton},
         {"Impossibile", "Impossibile", QAccessible::RadioButton},
-        {"AreaGioco", "Area di gioco", QAccessible::Border},
+        {"AreaGioco", "Area di gioco", QAccessible::Pane},
         {"Comandi", "Comandi", QAccessible::Client},
         {"Cerchio", "Bersaglio", QAccessible::Button},
         {"Shape1", "Esca", QAccessible::Button},
@@ -118,10 +120,34 @@ TEST_F(AccessibilityTest, everyControlIsHeardUnderItsItalianNameAndRole) {
         EXPECT_EQ(name(object), QString::fromUtf8(heardAs.name)) << heardAs.control;
         EXPECT_EQ(accessible(object)->role(), heardAs.role) << heardAs.control;
     }
-    // The levels and the play area also say what they belong to and what to do.
-    EXPECT_EQ(accessible(level("Medio"))->text(QAccessible::Description), "Difficoltà:");
+    // The play area also says what to do.
     EXPECT_EQ(accessible(control("AreaGioco"))->text(QAccessible::Description),
               QString::fromUtf8(expected::invitation));
+}
+
+// The levels are heard as members of "Difficoltà:", though drawn beside the frame rather than in
+// it: within it, once each, and still checked and chosen as radio buttons.
+TEST_F(AccessibilityTest, theLevelsAreHeardAsMembersOfTheirFrame) {
+    QAccessibleInterface* group = accessible(control("lbDifficolta"));
+    QAccessibleInterface* column = accessible(control("Comandi"));
+    std::vector<QString> members;
+    for (int i = 0; i < group->childCount(); ++i) {
+        members.push_back(group->child(i)->text(QAccessible::Name));
+        EXPECT_EQ(group->indexOfChild(group->child(i)), i);
+    }
+    EXPECT_EQ(members, (std::vector<QString>{"Facile", "Medio", "Difficile", "Impossibile"}));
+    for (const char* name : {"Facile", "Medio", "Difficile", "Impossibile"}) {
+        QAccessibleInterface* member = accessible(level(name));
+        EXPECT_EQ(member->parent()->object(), control("lbDifficolta")) << name;
+        EXPECT_EQ(column->indexOfChild(member), -1) << name << " heard twice";
+    }
+    EXPECT_TRUE(accessible(level("Medio"))->state().checked);
+    EXPECT_FALSE(accessible(level("Facile"))->state().checked);
+    accessible(level("Facile"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(level("Facile")->isChecked());
+    EXPECT_TRUE(accessible(level("Facile"))->state().checked);
 }
 
 // The menu's items are heard by their captions, with the keys that choose them.
@@ -161,6 +187,55 @@ TEST_F(AccessibilityTest, aCounterIsHeardWithItsNumberAndEachChangeIsAnnounced) 
     EXPECT_EQ(name(label("Centri")), "Centri: 1");
     EXPECT_EQ(name(label("Punteggio")), "Punteggio: 10");
     EXPECT_GE(announced.count(label("Centri"), QAccessible::NameChanged), 1);
+}
+
+// The play area's invitation is a notification, which a screen reader speaks as it appears: there
+// while idle, gone while a game runs, there again once the game has ended and the window is
+// active again.
+TEST_F(AccessibilityTest, theInvitationIsANotificationHeardAsItAppears) {
+    QAccessibleInterface* area = accessible(control("AreaGioco"));
+    QAccessibleInterface* invitation = area->child(area->childCount() - 1);
+    ASSERT_NE(invitation, nullptr);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Announced outright, it is the text it is.
+    const QAccessible::Event spokenAs = QAccessible::Announcement;
+    EXPECT_EQ(invitation->role(), QAccessible::StaticText);
+#else
+    const QAccessible::Event spokenAs = QAccessible::ObjectShow;
+    EXPECT_EQ(invitation->role(), QAccessible::Notification);
+#endif
+    EXPECT_EQ(invitation->parent()->object(), control("AreaGioco"));
+    EXPECT_EQ(area->indexOfChild(invitation), area->childCount() - 1);
+    const auto there = [&] {
+        return !invitation->state().invisible &&
+               invitation->text(QAccessible::Name) == QString::fromUtf8(expected::invitation);
+    };
+    EXPECT_TRUE(there()) << "idle";
+
+    startGame("Facile");
+    EXPECT_TRUE(invitation->state().invisible) << "during a game";
+    EXPECT_EQ(announced.count(invitation->object(), QAccessible::ObjectHide), 1);
+
+    button("Stop")->click();
+    EXPECT_TRUE(there()) << "after the game";
+    // Announced once the window is active again after the verdict's box.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return announced.count(invitation->object(), spokenAs) == 1; }));
+    EXPECT_TRUE(form->isActiveWindow());
+}
+
+// Each counter is heard once, caption and number together: the caption the eye reads beside the
+// number is left out of what a screen reader presents, which would read "Tempo: Tempo: 20".
+TEST_F(AccessibilityTest, eachCounterIsHeardOnceWithItsCaption) {
+    const std::pair<const char*, const char*> counters[] = {{"lbTempo", "Tempo"},
+                                                            {"lbCentri", "Centri"},
+                                                            {"lbPunteggio", "Punteggio"},
+                                                            {"LbTentativi", "Tentativi"}};
+    for (const auto& [caption, number] : counters) {
+        ASSERT_TRUE(label(caption)->isVisible()) << caption << " is on the screen";
+        EXPECT_TRUE(accessible(label(caption))->state().invisible) << caption;
+        EXPECT_FALSE(accessible(label(number))->state().invisible) << number;
+    }
 }
 
 // Only the circles in play are there for a screen reader: none while idle, the target alone
@@ -207,6 +282,18 @@ TEST_F(AccessibilityTest, thePressActionOfACircleIsALeftPress) {
     EXPECT_EQ(text("Centri"), "3");
 }
 
+// The press action answers the screen reader at once and presses from the event loop: a press on
+// a decoy opens a box, which would otherwise keep the screen reader waiting until it is closed.
+TEST_F(AccessibilityTest, thePressActionAnswersAtOnceAndPressesFromTheEventLoop) {
+    startGame("Difficile");
+    accessible(circle("Shape1"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(heard.empty()) << "pressed before the action answered";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard, (Perceptions{"beep", box(expected::lighterCircle)}));
+}
+
 // Where the mouse could not press a circle, neither can a screen reader: hidden, or while a
 // message box holds the window.
 TEST_F(AccessibilityTest, aHiddenOrBlockedCircleIgnoresThePressAction) {
@@ -222,6 +309,17 @@ TEST_F(AccessibilityTest, aHiddenOrBlockedCircleIgnoresThePressAction) {
     press(circle("Shape2"));
     EXPECT_EQ(heard, (Perceptions{"beep", box(expected::lighterCircle)}));
     EXPECT_EQ(text("Centri"), "0");
+}
+
+// After a box the focus is back on the control that had it, where that still takes it: a screen
+// reader's user goes on from where they were. A box while idle leaves every control as it was.
+TEST_F(AccessibilityTest, afterABoxTheFocusIsBackWhereItWas) {
+    level("Medio")->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focused(), level("Medio"));
+    form->findChild<QAction*>(QStringLiteral("Informazioni"))->trigger();
+    ASSERT_EQ(heard.back(), box(expected::information));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return focused() == level("Medio"); }));
+    EXPECT_EQ(announced.count(button("Inizia"), QAccessible::Focus), 0);
 }
 
 // A message box is an alert, announced as it appears, with its text among what is read out.

@@ -1,0 +1,33 @@
+# shellcheck shell=bash
+# Shell functions for a private accessibility stack, as a desktop session starts it for a screen
+# reader's user: a session bus of the test's own, at-spi2-core's bus launcher with its registry,
+# and accessibility switched on before the program starts (Qt asks only once, at its start). HOME
+# and the XDG folders lie in the test's scratch folder, since switching accessibility on writes
+# the desktop's settings. Source after x_session.sh, and call after prepare_x_test.
+
+# Starts the session bus and the accessibility bus on it, with the registry's IsEnabled set.
+start_accessibility_bus() {
+    export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+    export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/runtime
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+    rm -f "$work/session-bus"
+    "${bound_to_test[@]}" dbus-daemon --session --nofork --nopidfile --print-address=3 \
+        3>"$work/session-bus" 2>"$work/dbus.log" &
+    end_with_session $!
+    wait_for grep -q '^unix:' "$work/session-bus" || fail "the session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/session-bus")
+    "${bound_to_test[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 \
+        >"$work/bus-launcher.log" 2>&1 &
+    end_with_session $!
+    wait_for accessibility_bus_owned || fail "the accessibility bus did not start"
+}
+
+# Whether the accessibility bus's launcher has taken its name on the session bus. Asked this way,
+# not by introspecting the name, which would start a second launcher by activation.
+accessibility_bus_owned() {
+    gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+        -m org.freedesktop.DBus.NameHasOwner org.a11y.Bus | grep -q true
+}

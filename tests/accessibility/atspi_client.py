@@ -1,0 +1,105 @@
+"""Reading the game over the accessibility bus as an assistive technology does, for the tests in
+this folder: the program's objects found by role and name, their actions done, and the bus's
+events gathered while waiting, each wait bounded in seconds."""
+
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+# A ceiling only a stuck program reaches: a loaded machine answers within a second or two.
+PATIENCE = 20.0
+
+
+class Failure(Exception):
+    """What the program showed the bus was not what a listener is to meet."""
+
+
+def wait_until(condition, what, patience=PATIENCE):
+    """Handles the bus's events until condition() holds; fails with `what` after `patience`."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + patience
+    while True:
+        while context.pending():
+            context.iteration(False)
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure("gave up waiting for " + what)
+        time.sleep(0.01)
+
+
+def states(accessible):
+    return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def find_all(root, role, name=None):
+    return [a for a in descendants(root)
+            if a.getRoleName() == role and (name is None or a.name == name)]
+
+
+def find(root, role, name):
+    """The one object of `root` with this role and name."""
+    found = find_all(root, role, name)
+    if len(found) != 1:
+        raise Failure(f"{len(found)} objects are a {role} named {name!r}, not one")
+    return found[0]
+
+
+def action_names(accessible):
+    try:
+        actions = accessible.queryAction()
+    except NotImplementedError:
+        return []
+    return [actions.getName(i) for i in range(actions.nActions)]
+
+
+def do_action(accessible, name):
+    """Does the named action, as a screen reader's user asks for it."""
+    actions = action_names(accessible)
+    if name not in actions:
+        raise Failure(f"{accessible.getRoleName()} {accessible.name!r} offers {actions}, "
+                      f"not {name}")
+    accessible.queryAction().doAction(actions.index(name))
+
+
+def application(name, patience=PATIENCE):
+    """The program registered on the bus under `name`, once it has shown its main window."""
+    def registered():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        return None
+    return wait_until(registered, f"{name} on the accessibility bus", patience)
+
+
+class EventLog:
+    """Every event of the given kinds since it was made (or last cleared), as
+    (type, role, name, detail1), the source read as the event arrived."""
+
+    def __init__(self, *kinds):
+        self.events = []
+        self.kinds = kinds
+        for kind in kinds:
+            pyatspi.Registry.registerEventListener(self._note, kind)
+
+    def _note(self, event):
+        try:
+            source = (event.source.getRoleName(), event.source.name)
+        except Exception:  # the object was gone before it could be read: a box just closed
+            source = (None, None)
+        self.events.append((event.type, *source, event.detail1))
+
+    def clear(self):
+        self.events = []
+
+    def of(self, kind):
+        return [e for e in self.events if e[0].startswith(kind)]

@@ -1,0 +1,169 @@
+"""Reads the running game over the accessibility bus, as a screen reader would, and plays it with
+the objects' actions alone: the window's objects with their roles, names, states and actions;
+each tick heard as the new name of the countdown; each verdict band's boxes as alerts holding
+their texts, closed with their OK button; the focus after each box. Prints what it checked and
+exits 1 at the first difference. Usage: heard_over_the_bus.py x11|wayland (no focus under
+Wayland, where the window never gets the keyboard)."""
+
+import sys
+
+from gi.repository import GLib
+
+from atspi_client import (EventLog, Failure, action_names, application, do_action, find,
+                          find_all, states, wait_until)
+
+display = sys.argv[1]
+app = application("Guizzoli")
+frame = find(app, "frame", "Guizzoli")
+events = EventLog("object:property-change:accessible-name", "focus:",
+                  "object:state-changed:focused")
+
+
+def check(holds, why):
+    if not holds:
+        raise Failure(why)
+
+
+# What each control is heard as at start-up: role, name, the states it must have and must not
+# have, and its actions.
+START_UP = [
+    ("push button", "Inizia", {"enabled", "focusable", "showing"}, set(), ["Press", "SetFocus"]),
+    ("push button", "Stop", {"focusable", "showing"}, {"enabled"}, []),
+    ("radio button", "Facile", {"enabled", "showing"}, {"checked"}, ["Toggle", "SetFocus"]),
+    ("radio button", "Medio", {"enabled", "showing", "checked"}, set(), ["Toggle", "SetFocus"]),
+    ("radio button", "Difficile", {"enabled", "showing"}, {"checked"}, ["Toggle", "SetFocus"]),
+    ("radio button", "Impossibile", {"enabled", "showing"}, {"checked"}, ["Toggle", "SetFocus"]),
+    # Each counter once: its caption only within the number's name.
+    ("label", "Tempo:", set(), {"showing", "visible"}, []),
+    ("label", "Tempo: 0", {"showing"}, set(), []),
+    ("label", "Centri: 0", {"showing"}, set(), []),
+    ("label", "Punteggio: 0", {"showing"}, set(), []),
+    ("label", "Tentativi: 0", {"showing"}, set(), []),
+    ("push button", "Bersaglio", set(), {"showing", "visible"}, ["Press"]),
+    ("menu item", "Inizia", set(), set(), ["Press"]),
+    ("menu item", "Stop", set(), set(), ["Press"]),
+    ("menu item", "Esci", set(), set(), ["Press"]),
+    ("menu item", "Informazioni", set(), set(), ["Press"]),
+]
+for role, name, having, lacking, actions in START_UP:
+    control = find(frame, role, name)
+    found = states(control)
+    check(having <= found, f"{role} {name!r} is not {having - found}")
+    check(not lacking & found, f"{role} {name!r} is {lacking & found}")
+    check(action_names(control) == actions,
+          f"{role} {name!r} offers {action_names(control)}, not {actions}")
+# The levels are members of their frame.
+levels = [a.name for a in find(frame, "panel", "Difficoltà:") if a.getRoleName() == "radio button"]
+check(levels == ["Facile", "Medio", "Difficile", "Impossibile"], f"Difficoltà: holds {levels}")
+decoys = find_all(frame, "push button", "Esca")
+check(len(decoys) == 2, f"{len(decoys)} decoys named Esca")
+for decoy in decoys:
+    check(not {"showing", "visible"} & states(decoy), "a decoy shows before any game")
+# The play area is a part of the window, whose invitation is a notification.
+play_area = find(frame, "panel", "Area di gioco")
+INVITATION = "Clicca sul pulsante 'Inizia'"
+check(play_area.description == INVITATION, f"the play area invites with {play_area.description!r}")
+invitation = find(play_area, "notification", INVITATION)
+check({"showing", "visible"} <= states(invitation), "the invitation is not there")
+print("the window's controls are heard as they are, with their states and actions")
+
+
+def name_changes(label_prefix):
+    return [name for kind, role, name, _ in events.of("object:property-change:accessible-name")
+            if role == "label" and name.startswith(label_prefix)]
+
+
+def focused_since_cleared():
+    return [(role, name) for kind, role, name, _ in events.of("focus:")]
+
+
+def label(name):
+    return find(frame, "label", name)
+
+
+def start_game(level):
+    do_action(find(frame, "radio button", level), "Toggle")
+    wait_until(lambda: "checked" in states(find(frame, "radio button", level)), level + " chosen")
+    events.clear()
+    do_action(find(frame, "push button", "Inizia"), "Press")
+    wait_until(lambda: "Tempo: 20" in name_changes("Tempo"), "the game to start")
+    target = find(frame, "push button", "Bersaglio")
+    wait_until(lambda: {"showing", "visible"} <= states(target), "the target shown")
+    return target
+
+
+def open_box():
+    boxes = [a for a in app if a is not None and a.getRoleName() == "alert"
+             and "showing" in states(a)]
+    return boxes[0] if len(boxes) == 1 else None
+
+
+def read_and_close_box(text, focus_after):
+    """Waits for the box, checks it is an alert named by the program holding `text`, closes it
+    with its OK button, and checks the focus that follows (x11 only)."""
+    box = wait_until(open_box, f"the box {text!r}")
+    check(box.name == "Guizzoli", f"the box is named {box.name!r}")
+    texts = [a.name for a in find_all(box, "label") if a.name]
+    check(texts == [text], f"the box reads {texts}, not {text!r}")
+    ok = find(box, "push button", "OK")
+    if display == "x11":
+        wait_until(lambda: "focused" in states(ok), f"the focus on the OK of {text!r}")
+    events.clear()
+    do_action(ok, "Press")
+    wait_until(lambda: "showing" not in states(box) if box in app else True, f"{text!r} closed")
+    if display == "x11":
+        wait_until(lambda: focused_since_cleared(), f"a focus after {text!r}")
+        wait_until(lambda: "active" in states(frame) or open_box(), f"the window after {text!r}")
+        if focus_after == "Inizia":
+            wait_until(lambda: "enabled" in states(find(frame, "push button", "Inizia")),
+                       "the game to end")
+        check(focused_since_cleared() == [("push button", focus_after)],
+              f"after {text!r} the focus went to {focused_since_cleared()}, "
+              f"not the {focus_after} push button alone")
+    print(f"heard the alert {text!r}, closed it with OK"
+          + (f", then the focus on {focus_after}" if display == "x11" else ""))
+
+
+# Each tick is heard as the countdown's new name, one step at a time.
+start_game("Facile")
+check(not {"showing", "visible"} & states(invitation), "the invitation stays during a game")
+wait_until(lambda: "Tempo: 18" in name_changes("Tempo"), "two ticks")
+ticks = name_changes("Tempo")
+check(ticks[:3] == ["Tempo: 20", "Tempo: 19", "Tempo: 18"], f"the countdown was heard as {ticks}")
+print("each tick was heard as the countdown's new name:", ", ".join(ticks[:3]))
+do_action(find(frame, "push button", "Stop"), "Press")
+read_and_close_box("Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!", "Inizia")
+
+# A game of each verdict band, played with the press action, stopped with Stop's.
+BANDS = [
+    ("Facile", 21, ["Bravo !!!", "Hai realizzato il nuovo record di centri: 21 centri",
+                    "Hai realizzato il nuovo punteggio: 210 punti"]),
+    ("Medio", 20, ["Per questa volta ce l'hai fatta !!!"]),
+    ("Difficile", 6, ["Devi essere più veloce; ritenta"]),
+    ("Impossibile", 5, ["Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"]),
+]
+for level, hits, boxes in BANDS:
+    target = start_game(level)
+    if level == "Difficile":
+        # A decoy's reproach, its box closed, leaves the focus on Stop as the game goes on.
+        do_action(find_all(frame, "push button", "Esca")[0], "Press")
+        read_and_close_box("Devi cliccare sul cerchio più chiaro !!!", "Stop")
+    for _ in range(hits):
+        do_action(target, "Press")
+    wait_until(lambda: label(f"Centri: {hits}"), f"{hits} hits counted")
+    do_action(find(frame, "push button", "Stop"), "Press")
+    for i, text in enumerate(boxes):
+        read_and_close_box(text, "OK" if i + 1 < len(boxes) else "Inizia")
+    print(f"{level}: {hits} hits pressed over the bus gave the verdict {boxes}")
+
+# After a game the circles are neither there to see nor to find.
+for circle in [find(frame, "push button", "Bersaglio")] + find_all(frame, "push button", "Esca"):
+    check(not {"showing", "visible"} & states(circle),
+          f"after the game {circle.name} is {states(circle)}")
+print("after the game the circles are neither showing nor visible")
+
+# The menu's Esci ends the program for a screen reader's user too: so soon that no answer comes.
+try:
+    do_action(find(frame, "menu item", "Esci"), "Press")
+except GLib.GError as error:
+    check("disconnected" in error.message, f"Esci's press action failed: {error.message}")
