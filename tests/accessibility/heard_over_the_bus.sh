@@ -7,14 +7,16 @@ set -euo pipefail
 game=$1 display=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
-source "$here/accessibility_bus.sh"
+source "$here/../support/game.sh"
+source "$here/../support/session_bus.sh"
+source "$here/../support/accessibility_bus.sh"
 
 prepare_x_test
 start_accessibility_bus
 case $display in
 x11)
     start_x_session "$work"
-    open_game_window "$work/game.log"
+    start_game "$work/game.log"
     ;;
 wayland)
     unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET
@@ -23,9 +25,7 @@ wayland)
     end_with_session $!
     wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" ||
         { cat "$work/weston.log" >&2; fail "weston did not start"; }
-    "${bound_to_test[@]}" env QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=guizzoli "$game" \
-        >"$work/game.log" 2>&1 &
-    game_pid=$!
+    launch_game "$work/game.log" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=guizzoli
     ;;
 *) fail "no such display: $display" ;;
 esac

@@ -3,12 +3,14 @@
 # server, then the built game, and plays it with the keyboard while checking what Orca would say
 # (heard_with_orca.py); F12 then ends the program with status 0. Orca writes each line it would
 # speak to its debug log, which it buffers unless the log is a terminal: it runs under script(1).
-# Usage: heard_with_orca.sh path/to/Guizzoli path/to/guizzoli_ping_window
+# Usage: heard_with_orca.sh path/to/Guizzoli
 set -euo pipefail
-game=$1 ping=$2
+game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
-source "$here/accessibility_bus.sh"
+source "$here/../support/game.sh"
+source "$here/../support/session_bus.sh"
+source "$here/../support/accessibility_bus.sh"
 
 prepare_x_test
 start_x_session "$work"
@@ -19,10 +21,9 @@ mkdir "$work/orca"
 end_with_session $!
 wait_for grep -q "ORCA: Startup complete" "$work/orca.log" ||
     { tail -n 20 "$work/orca.log" >&2; fail "Orca did not start"; }
-open_game_window "$work/game.log"
+start_game "$work/game.log"
 
-/usr/bin/python3 "$here/heard_with_orca.py" "$work/orca.log" "$window" "$ping" ||
+/usr/bin/python3 "$here/heard_with_orca.py" "$work/orca.log" "$window" "$(x_tool ping_window)" ||
     fail "Orca said otherwise"
-"$ping" "$window"
 quit_with_f12
 echo "F12 ended the program with status 0"

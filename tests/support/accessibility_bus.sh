@@ -3,7 +3,8 @@
 # reader's user: a session bus of the test's own, at-spi2-core's bus launcher with its registry,
 # and accessibility switched on before the program starts (Qt asks only once, at its start). HOME
 # and the XDG folders lie in the test's scratch folder, since switching accessibility on writes
-# the desktop's settings. Source after x_session.sh, and call after prepare_x_test.
+# the desktop's settings. Source after x_session.sh and session_bus.sh, and call after
+# prepare_x_test.
 
 # Starts the session bus and the accessibility bus on it, with the registry's IsEnabled set.
 start_accessibility_bus() {
@@ -12,13 +13,7 @@ start_accessibility_bus() {
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
-    rm -f "$work/session-bus"
-    "${bound_to_test[@]}" dbus-daemon --session --nofork --nopidfile --print-address=3 \
-        3>"$work/session-bus" 2>"$work/dbus.log" &
-    end_with_session $!
-    wait_for grep -q '^unix:' "$work/session-bus" || fail "the session bus did not start"
-    export DBUS_SESSION_BUS_ADDRESS
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/session-bus")
+    start_session_bus
     "${bound_to_test[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 \
         >"$work/bus-launcher.log" 2>&1 &
     end_with_session $!
