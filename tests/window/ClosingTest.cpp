@@ -57,8 +57,10 @@ public:
 
 // Closing the main window while one of its boxes is open ends everything at once: the box goes
 // with the window, and the rest of the verdict (the record announcements of a won game) or of
-// the game makes no sound, opens no box and lets no tick through.
+// the game makes no sound, opens no box and lets no tick through. The program's watch for the
+// desktop's close lets its own close through.
 TEST_P(ClosingTest, closingTheWindowWhileABoxIsOpenEndsEverythingAtOnce) {
+    const CloseWhileBoxOpen closeWhileBoxOpen(*form); // as the program makes it
     (this->*GetParam().prepare)();
     heard.clear();
 

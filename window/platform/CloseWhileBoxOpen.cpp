@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
+#include <private/qwindow_p.h>
 
 namespace guizzoli {
 
@@ -15,11 +16,16 @@ CloseWhileBoxOpen::~CloseWhileBoxOpen() {
 }
 
 bool CloseWhileBoxOpen::sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) {
+    QWindow* const window = mainWindow_.windowHandle();
     const bool closeOfMainWindow =
-        event->type == QWindowSystemInterfacePrivate::Close &&
-        static_cast<QWindowSystemInterfacePrivate::CloseEvent*>(event)->window ==
-            mainWindow_.windowHandle();
-    if (closeOfMainWindow && QApplication::activeModalWidget() != nullptr) {
+        window != nullptr && event->type == QWindowSystemInterfacePrivate::Close &&
+        static_cast<QWindowSystemInterfacePrivate::CloseEvent*>(event)->window == window;
+    // A close the program makes itself, QWindow::close(), also asks the platform window to
+    // close, and Qt 6.8, unlike 6.4, hands that request to this handler too: Qt lets it through
+    // in spite of the box, and so must the handler, or the window, closing itself below, would
+    // never close.
+    const bool closeByTheProgram = closeOfMainWindow && QWindowPrivate::get(window)->inClose;
+    if (closeOfMainWindow && !closeByTheProgram && QApplication::activeModalWidget() != nullptr) {
         // The window closes its boxes with it and makes no sound after; its closing ends the
         // program.
         mainWindow_.close();
