@@ -6,6 +6,13 @@
 # for it otherwise.
 #
 #     scripts/test-on-debian-13.sh
+#     scripts/test-on-debian-13.sh COMMAND [ARGUMENT...]
+#
+# Given a command, it builds the tree there as above and then runs that command in it instead of
+# the tests, with the tree's docs/screenshots the one on this machine, so that what the command
+# photographs outlives the run: for instance
+#     scripts/test-on-debian-13.sh bash tests/desktops/play_on_wayland.sh kwin \
+#         build/release/app/Guizzoli docs/screenshots/debian-13
 #
 # The root, with every package scripts/install-deps.sh installs, is kept under $cache between
 # runs on this machine and made anew when that script changes. Each run writes into a layer of its
@@ -98,6 +105,9 @@ mount_in "$run/root" -t overlay overlay \
 mount_system "$run/root"
 mount_in "$run/root/var/cache/ccache" --bind "$cache/ccache"
 scripts/copy-tree.sh "$run/root/guizzoli"
+if [ $# -gt 0 ]; then
+    mount_in "$run/root/guizzoli/docs/screenshots" --bind docs/screenshots
+fi
 
 failed=()
 step() { # step <name> <shell commands, run in the tree inside the root>
@@ -116,6 +126,11 @@ step "build" "export CCACHE_DIR=/var/cache/ccache
     CMAKE_CXX_COMPILER_LAUNCHER=ccache cmake -S . -B build/release -G Ninja \\
         -DCMAKE_BUILD_TYPE=Release -DGUIZZOLI_WERROR=ON
     cmake --build build/release -j2"
+if [ $# -gt 0 ]; then
+    step "$*" "$(printf '%q ' "$@")"
+    [ ${#failed[@]} -eq 0 ]
+    exit
+fi
 step "tests without a display" "$ctest -j2 --label-exclude display"
 step "played under Xvfb and weston" "$ctest -R '^EndToEnd\\.playedUnder(Xvfb|Wayland)\$'"
 step "Debian package" "$ctest -R '^debian_package_'"
