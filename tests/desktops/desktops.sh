@@ -80,16 +80,23 @@ start_nested_kwin() {
     wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" || { cat "$work/kwin.log" >&2; fail "kwin did not start"; }
     xwayland_display=
     if [ -n "$x11" ]; then
-        # KWin names its XWayland's display only on that server's command line.
+        # KWin listens on its XWayland's display itself and hands the socket to the server it
+        # starts: at once (5.27), or once the first X11 client connects (6). Either way the
+        # display is the one whose X11 socket the kwin process holds listening.
         kwin_xwayland() {
-            local child
-            for child in $(cat "/proc/$kwin_pid/task/"*/children); do
-                xwayland_display=$(tr '\0' '\n' <"/proc/$child/cmdline" | grep -m 1 '^:[0-9]*$') &&
-                    return 0
-            done
-            return 1
+            local held
+            held=$(find "/proc/$kwin_pid/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null |
+                tr -dc '0-9\n')
+            # /proc/net/unix: flags 00010000 mark a listening socket; $7 is its inode, $8 its path.
+            xwayland_display=$(awk -v held="$held" '
+                BEGIN { n = split(held, inodes, "\n"); for (i = 1; i <= n; i++) ours[inodes[i]] = 1 }
+                NR > 1 && $4 == "00010000" && ($7 in ours) && $8 ~ /\/tmp\/\.X11-unix\/X[0-9]+$/ {
+                    sub(/.*X/, ":", $8); print $8; exit
+                }' /proc/net/unix)
+            [ -n "$xwayland_display" ]
         }
         wait_for kwin_xwayland || { cat "$work/kwin.log" >&2; fail "kwin started no XWayland"; }
+        # The first connection starts KWin 6's XWayland.
         xwayland_ready() { DISPLAY=$xwayland_display window_manager_running; }
         wait_for xwayland_ready || { cat "$work/kwin.log" >&2; fail "kwin does not manage its XWayland"; }
     fi

@@ -62,12 +62,15 @@ start_game() {
 
 # The X window of the game's main window, once it is mapped; nothing after twenty seconds. A
 # search dies of an X error when a window it looks at is destroyed meanwhile, as a desktop's
-# own short-lived windows are: it is made afresh until a window is found.
+# own short-lived windows are: it is made afresh until a window is found. The name alone is not
+# enough: Mutter 48 frames windows from a client of its own, whose frame takes the name of the
+# window inside; the class is the program's.
 game_window() {
     local found=
     window_mapped() {
-        found=$(xdotool search --onlyvisible --name '^Guizzoli$' 2>/dev/null | head -n 1) &&
-            [ -n "$found" ]
+        # Both name and class match the one pattern.
+        found=$(xdotool search --all --onlyvisible --name --class '^Guizzoli$' 2>/dev/null |
+            head -n 1) && [ -n "$found" ]
     }
     WAIT_SECONDS=20 wait_for window_mapped || true
     echo "$found"
