@@ -49,12 +49,15 @@ start_traced_game() {
 # Thin strokes, such as the digits of a countdown that moved on beside a box, are left out, lest
 # they join the box's patch and stretch it.
 largest_change() {
-    # compare exits 1 when the photographs differ, which is the point here.
+    # compare exits 1 when the photographs differ, which is the point here. Its picture of the
+    # changes carries an alpha channel whose mean ImageMagick 7 prints past 1 for each patch
+    # ("srgba(255,255,255,1.32298)"), where 6 prints 1; without the channel both print the
+    # changed patches as srgb(255,255,255).
     { compare "$1" "$2" -compose src -highlight-color white -lowlight-color black miff:- 2>/dev/null || true; } |
-        convert - -morphology Open Square:2 \
+        convert - -alpha off -morphology Open Square:2 \
             -define connected-components:verbose=true -connected-components 8 null: |
         awk -v ox="$left" -v oy="$top" '
-            $NF ~ /255(,1)?\)$|white/ && $4 > best {
+            $NF ~ /255\)$|white/ && $4 > best {
                 best = $4; split($2, g, /[x+]/); x = g[3]; y = g[4]; w = g[1]; h = g[2]
             }
             END { if (best) print ox + x, oy + y, w, h; else exit 1 }'
