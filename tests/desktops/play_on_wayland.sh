@@ -49,12 +49,15 @@ start_traced_game() {
 # Thin strokes, such as the digits of a countdown that moved on beside a box, are left out, lest
 # they join the box's patch and stretch it.
 largest_change() {
-    # compare exits 1 when the photographs differ, which is the point here.
+    # compare exits 1 when the photographs differ, which is the point here. Its picture of the
+    # changes carries an alpha channel whose mean ImageMagick 7 prints past 1 for each patch
+    # ("srgba(255,255,255,1.32298)"), where 6 prints 1; without the channel both print the
+    # changed patches as srgb(255,255,255).
     { compare "$1" "$2" -compose src -highlight-color white -lowlight-color black miff:- 2>/dev/null || true; } |
-        convert - -morphology Open Square:2 \
+        convert - -alpha off -morphology Open Square:2 \
             -define connected-components:verbose=true -connected-components 8 null: |
         awk -v ox="$left" -v oy="$top" '
-            $NF ~ /255(,1)?\)$|white/ && $4 > best {
+            $NF ~ /255\)$|white/ && $4 > best {
                 best = $4; split($2, g, /[x+]/); x = g[3]; y = g[4]; w = g[1]; h = g[2]
             }
             END { if (best) print ox + x, oy + y, w, h; else exit 1 }'
@@ -80,6 +83,13 @@ title_bar_buttons() {
             }' | sort -n
 }
 
+# Whether the screen stands still: two photographs a moment apart, $1 and one beside it, agree.
+screen_still() {
+    photograph "$1"
+    photograph "${1%.miff}-again.miff"
+    [ "$(compare -metric AE "$1" "${1%.miff}-again.miff" null: 2>&1)" = 0 ]
+}
+
 # Waits until the screen has settled since the photograph $1, two photographs in a row the
 # same, with something at least $2 by $3 pixels come up on it, a window and not a stray change
 # of what was there; sets shown to "x y width height" of what changed most, and keeps the
@@ -89,9 +99,7 @@ wait_shown() {
     local before=$1 least_width=$2 least_height=$3
     settled() {
         local w h
-        photograph "$work/shown.miff"
-        photograph "$work/shown-again.miff"
-        [ "$(compare -metric AE "$work/shown.miff" "$work/shown-again.miff" null: 2>&1)" = 0 ] &&
+        screen_still "$work/shown.miff" &&
             shown=$(largest_change "$before" "$work/shown.miff") &&
             read -r _ _ w h <<<"$shown" && [ "$w" -ge "$least_width" ] && [ "$h" -ge "$least_height" ]
     }
@@ -109,9 +117,9 @@ toplevels() {
 # compositor's choice, but on every desktop it lies wholly on the screen, over the main window
 # or beside it (Mutter 43 puts it below the window, Mutter 48 and KWin over it: within 40 pixels
 # of the window, title bars included), and its title bar has a button, to close it at least.
-# Reports where it stands and how many buttons its title bar shows.
+# The photograph of the box is kept in $work/box.miff, for measure_box.
 check_box() {
-    local what=$1 before=$2 main box x y w h buttons min max
+    local what=$1 before=$2 main box min max
     main=$(toplevels | head -n 1) box=$(toplevels | tail -n 1)
     read_trace | grep "$box\.set_parent($main)" >/dev/null ||
         fail_case "$what: the box is not a dialog of the window"
@@ -120,8 +128,16 @@ check_box() {
     [ -n "$min" ] && [ "$min" = "$max" ] ||
         fail_case "$what: the box may be resized, from ${min:-any size} to ${max:-any size}"
     wait_shown "$before" 150 80 || fail "$what: no box appeared on the screen"
-    read -r x y w h <<<"$shown"
-    buttons=$(title_bar_buttons "$work/shown.miff" "$x" "$y" "$w" | wc -l)
+    cp "$work/shown.miff" "$work/box.miff"
+}
+
+# Reports where the box photographed by check_box stands, found against the photograph $2 of
+# the screen without it, and how many buttons its title bar shows; checks that it stands as
+# check_box tells.
+measure_box() {
+    local what=$1 x y w h buttons
+    read -r x y w h < <(largest_change "$2" "$work/box.miff") || fail "$what: the box is not on the screen"
+    buttons=$(title_bar_buttons "$work/box.miff" "$x" "$y" "$w" | wc -l)
     echo "$what: the box, title bar included, is at $((x - left)),$((y - top)) ${w}x$h," \
         "its centre at $(((2 * (x - left) + w) / 2)),$(((2 * (y - top) + h) / 2))," \
         "$buttons buttons on its title bar"
@@ -133,18 +149,21 @@ check_box() {
     [ "$buttons" -ge 1 ] || fail_case "$what: no button on the box's title bar"
 }
 
+# Whether the newest toplevel, a box, told the compositor that it is modal, as Qt 6.8 does
+# where the compositor offers xdg_wm_dialog_v1.
+box_made_modal() {
+    local dialog
+    dialog=$(read_trace | sed -n "s/.*-> xdg_wm_dialog_v1@[0-9]*\.get_xdg_dialog(new id \(xdg_dialog_v1@[0-9]*\), $(toplevels | tail -n 1))$/\1/p")
+    [ -n "$dialog" ] && read_trace | grep "> $dialog\.set_modal()" >/dev/null
+}
+
 keyboard_entered() { [ "$(count '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(')" -ge "$1" ]; }
 dialog_open() { [ "$(toplevels | wc -l)" -gt "$1" ] && keyboard_entered "$2"; }
 dialog_closed() { [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge "$1" ] && main_window_active; }
 
 # The desktop as the compositor draws it with no window, once it has drawn it in full: two
 # photographs a moment apart agree.
-desktop_drawn() {
-    photograph "$work/desktop.miff"
-    photograph "$work/desktop-again.miff"
-    [ "$(compare -metric AE "$work/desktop.miff" "$work/desktop-again.miff" null: 2>&1)" = 0 ]
-}
-WAIT_SECONDS=60 wait_for desktop_drawn || fail "the compositor's screen never settled"
+WAIT_SECONDS=60 wait_for screen_still "$work/desktop.miff" || fail "the compositor's screen never settled"
 start_traced_game "$work/wayland.trace"
 read_trace | grep 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' >/dev/null ||
     fail "no toplevel titled Guizzoli"
@@ -157,6 +176,7 @@ echo "$desktop: the compositor put the window, title bar included, at $((wx - le
 press F1 59
 wait_for dialog_open 1 2 || fail "F1 showed no box with the keyboard"
 check_box "F1" "$work/window.miff"
+measure_box "F1" "$work/window.miff"
 [ -z "$shots" ] || photograph "$shots/information.png"
 press Return 28
 wait_for dialog_closed 1 || fail "Return did not close F1's box"
@@ -184,6 +204,11 @@ check_box "the verdict" "$work/playing.miff"
 [ -z "$shots" ] || photograph "$shots/verdict.png"
 press Return 28
 wait_for dialog_closed 2 || fail "Return did not close the verdict"
+# The window changed under the box as it came up, the target gone with the game's end, and
+# where the target stood next to the box (KWin sets it over the board) the two changes make one
+# patch: the box is measured against the window as the game left it.
+WAIT_SECONDS=60 wait_for screen_still "$work/over.miff" || fail "the screen never settled after the verdict"
+measure_box "the verdict" "$work/over.miff"
 echo "a game played to its verdict"
 
 quit_with_f12 press F12 88
@@ -204,17 +229,35 @@ read -r bx by <<<"$close_button"
 # Where the compositor draws the title bar (KWin), the click reaches the program as the
 # compositor's request to close its window; where the program draws it (Qt's own title bar on
 # Mutter), as a press of the pointer on the window.
+closed_how="closing the window while a box was open"
 if [ "$(read_trace | sed -n 's/.*\] zxdg_toplevel_decoration_v1@[0-9]*\.configure(\([0-9]\)).*/\1/p' |
     head -n 1)" = 2 ]; then
     move_pointer "$outside_x" "$outside_y"
     move_pointer "$bx" "$by"
     deliver "^\[ *[0-9.]*\] $(toplevels | head -n 1)\.close()" click 1
+elif [[ $desktop == mutter* ]] && box_made_modal; then
+    # Mutter passes no pointer input at all to a window that has a modal dialog open, and Qt
+    # 6.8 tells it the box is modal (xdg_wm_dialog_v1): the player's click on the window's own
+    # close button reaches nothing, and the box keeps the keyboard. Mutter takes the X server's
+    # input in order, so the Return pressed after the click arrives after the click would have.
+    clicks=$(count 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)')
+    move_pointer "$outside_x" "$outside_y"
+    move_pointer "$bx" "$by"
+    xdotool click 1
+    press Return 28
+    [ "$(count 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)')" -eq "$clicks" ] ||
+        fail_case "Mutter passed on a click on the window while its modal box was open"
+    wait_for dialog_closed 1 || fail "Return did not close F1's box"
+    echo "Mutter kept the click on the window's close button from the program while F1's box was open"
+    closed_how="closing the window once the box had closed"
+    point_at "$bx" "$by"
+    click_left
 else
     point_at "$bx" "$by"
     click_left
 fi
-expect_clean_end "closing the window while a box was open"
+expect_clean_end "$closed_how"
 [ "$(toplevels | wc -l)" -eq "$windows_made" ] || fail_case "a window opened after the close"
-echo "closing the window while a box was open ended the program with status 0, nothing more shown"
+echo "$closed_how ended the program with status 0, nothing more shown"
 
 [ "$failures" -eq 0 ]
