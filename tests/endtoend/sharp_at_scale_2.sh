@@ -71,12 +71,24 @@ else
     fail_case "the window is ${width1}x${height1} at scale 1 but ${width2}x${height2} at scale 2"
 fi
 
+# ImageMagick as its version is called: version 7's `convert` is a deprecated wrapper which,
+# among its differences from `magick`, writes a stray line "list" on stdout for every -fx, ahead
+# of whatever -format then prints; version 6 has no `magick`.
+if command -v magick >/dev/null; then
+    image() { magick "$@"; }
+else
+    image() { convert "$@"; }
+fi
+
 # "WxH+X+Y" of what a mask expression (fx, 1 where it holds) finds in a picture, grown by a
 # margin on every side.
 found_box() {
     local picture=$1 mask=$2 margin=$3 box
-    box=$(convert "$picture" -alpha off -fx "$mask" -format '%@' info:)
-    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    box=$(image "$picture" -alpha off -fx "$mask" -format '%@' info:)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || {
+        echo "ImageMagick gave \"$box\" for the box of $mask in ${picture##*/}" >&2
+        return 1
+    }
     local width=$((BASH_REMATCH[1] + 2 * margin)) height=$((BASH_REMATCH[2] + 2 * margin))
     echo "${width}x${height}+$((BASH_REMATCH[3] - margin))+$((BASH_REMATCH[4] - margin))"
 }
@@ -88,7 +100,7 @@ mixed_pixels() {
     shift
     local colour opaque=()
     for colour in "$@"; do opaque+=(-opaque "$colour"); done
-    convert "$picture" -alpha off -fuzz 10% -fill lime "${opaque[@]}" \
+    image "$picture" -alpha off -fuzz 10% -fill lime "${opaque[@]}" \
         -fuzz 0 -fill black +opaque lime -fill white -opaque lime -format '%[fx:round(w*h*(1-mean))]' info:
 }
 
@@ -97,8 +109,8 @@ mixed_pixels() {
 judge_crispness() {
     local part=$1
     shift
-    convert "$work/$part-1.png" -sample 200% "$work/$part-doubled.png"
-    convert "$work/$part-1.png" -filter Triangle -resize 200% "$work/$part-bilinear.png"
+    image "$work/$part-1.png" -sample 200% "$work/$part-doubled.png"
+    image "$work/$part-1.png" -filter Triangle -resize 200% "$work/$part-bilinear.png"
     local native doubled bilinear
     native=$(mixed_pixels "$work/$part-2.png" "$@")
     doubled=$(mixed_pixels "$work/$part-doubled.png" "$@")
@@ -114,24 +126,24 @@ units() { echo $(($2 * ($1 == 1 ? width1 : width2) / 500)); }
 
 # The target: the pure blue disc, with its black outline, on the white play area.
 for scale in 1 2; do
-    convert "$work/window-$scale.png" -crop "$(units "$scale" 350)x+0+0" +repage "$work/play-area-$scale.png"
+    image "$work/window-$scale.png" -crop "$(units "$scale" 350)x+0+0" +repage "$work/play-area-$scale.png"
     box=$(found_box "$work/play-area-$scale.png" 'r==0 && g==0 && b==1 ? 1 : 0' "$(units "$scale" 3)") ||
         { fail_case "no target found at scale $scale"; continue; }
-    convert "$work/play-area-$scale.png" -crop "$box" +repage "$work/target-$scale.png"
+    image "$work/play-area-$scale.png" -crop "$box" +repage "$work/target-$scale.png"
 done
 judge_crispness target white '#0000FF' black
 
 # The stop button's glyph: the red cross in its 75x25 button, 37 by 45 units into the command
 # column, below the menu bar (20 more units are ample for it).
 for scale in 1 2; do
-    convert "$work/window-$scale.png" \
+    image "$work/window-$scale.png" \
         -crop "$(units "$scale" 75)x$(units "$scale" 65)+$(units "$scale" 387)+$(units "$scale" 45)" \
         +repage "$work/stop-button-$scale.png"
     box=$(found_box "$work/stop-button-$scale.png" 'r - max(g, b) > 0.2 ? 1 : 0' "$(units "$scale" 2)") ||
         { fail_case "no red glyph on the stop button at scale $scale"; continue; }
-    convert "$work/stop-button-$scale.png" -crop "$box" +repage "$work/glyph-$scale.png"
+    image "$work/stop-button-$scale.png" -crop "$box" +repage "$work/glyph-$scale.png"
 done
-button_face=$(convert "$work/glyph-2.png" -format '%[pixel:p{0,0}]' info:)
+button_face=$(image "$work/glyph-2.png" -format '%[pixel:p{0,0}]' info:)
 judge_crispness glyph '#8a1414' '#e02c2c' "$button_face"
 
 # The icon: each one handed over at scale 2 is a genuine render, the same one that scale 1

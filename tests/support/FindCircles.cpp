@@ -2,21 +2,29 @@
 // contents (what a compositor keeps of it, not its busy screen), or a part of it, read with one
 // image request, fast enough to hit the target twenty times within one game's countdown.
 //
-//     guizzoli_find_circles window-id [x y width height]
+//     guizzoli_find_circles window-id [x y width height [from-x from-y least milliseconds]]
 //
 // The part is given inside the window; without one, the whole window is read. Prints one line
 // "count x y count x y": the pixels of the largest patch of pure blue, RGB(0,0,255), the target
 // (the blue digits elsewhere are far smaller), and its point nearest the patch's middle; then
 // the same for the largest patch of navy, RGB(0,0,128), a decoy. Points are on the screen; a
 // colour not found gives "0 0 0". Exits 1 when the window cannot be read.
+//
+// Given a point, a least count and a time, it reads the part again and again until the target,
+// of that many blue pixels at least, shows elsewhere than at the point, and prints what it sees
+// then; after that many milliseconds it prints what it saw last and exits 2. A hit's wait is
+// then one process: polled from a shell, each look costs a few processes, which on a busy
+// machine took longer than the countdown allows for a game of twenty-one hits.
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -101,8 +109,9 @@ template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::fr
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 6) {
-        return fail("usage: guizzoli_find_circles window-id [x y width height]");
+    if (argc != 2 && argc != 6 && argc != 10) {
+        return fail("usage: guizzoli_find_circles window-id [x y width height "
+                    "[from-x from-y least milliseconds]]");
     }
     const auto window = static_cast<xcb_window_t>(std::stoul(argv[1], nullptr, 0));
 
@@ -126,7 +135,7 @@ int main(int argc, char** argv) {
     int y = 0;
     int width = geometry->width;
     int height = geometry->height;
-    if (argc == 6) {
+    if (argc >= 6) {
         x = std::stoi(argv[2]);
         y = std::stoi(argv[3]);
         width = std::stoi(argv[4]);
@@ -146,35 +155,73 @@ int main(int argc, char** argv) {
     width = right - left;
     height = bottom - top;
 
-    const Owned<xcb_get_image_reply_t> image(
-        xcb_get_image_reply(
-            c,
-            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(left),
-                          static_cast<std::int16_t>(top), static_cast<std::uint16_t>(width),
-                          static_cast<std::uint16_t>(height), ~0U),
-            nullptr),
-        &std::free);
-    const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    // A 24- or 32-bit window holds each pixel in four bytes, blue first.
-    if (image == nullptr || (image->depth != 24 && image->depth != 32) ||
-        xcb_get_image_data_length(image.get()) != static_cast<int>(pixels * 4)) {
-        return fail("cannot read the window as 24-bit pixels in four bytes");
-    }
-    const std::uint8_t* data = xcb_get_image_data(image.get());
-    std::vector<bool> blue(pixels);
-    std::vector<bool> navy(pixels);
-    for (std::size_t i = 0; i < pixels; ++i) {
-        const std::uint8_t* pixel = data + i * 4;
-        blue[i] = pixel[0] == 0xff && pixel[1] == 0 && pixel[2] == 0;
-        navy[i] = pixel[0] == 0x80 && pixel[1] == 0 && pixel[2] == 0;
-    }
     const int screenX = origin->dst_x + left;
     const int screenY = origin->dst_y + top;
-    const Patch target = largestPatch(blue, width, height);
-    const Patch decoy = largestPatch(navy, width, height);
-    std::printf("%ld %ld %ld %ld %ld %ld\n", target.count,
-                target.count == 0 ? 0 : screenX + target.x,
-                target.count == 0 ? 0 : screenY + target.y, decoy.count,
-                decoy.count == 0 ? 0 : screenX + decoy.x, decoy.count == 0 ? 0 : screenY + decoy.y);
+    const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<bool> blue(pixels);
+    std::vector<bool> navy(pixels);
+    Patch target;
+    Patch decoy;
+    // Reads the part once into target and decoy, on the screen; false when it cannot be read.
+    const auto look = [&] {
+        const Owned<xcb_get_image_reply_t> image(
+            xcb_get_image_reply(
+                c,
+                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(left),
+                              static_cast<std::int16_t>(top), static_cast<std::uint16_t>(width),
+                              static_cast<std::uint16_t>(height), ~0U),
+                nullptr),
+            &std::free);
+        // A 24- or 32-bit window holds each pixel in four bytes, blue first.
+        if (image == nullptr || (image->depth != 24 && image->depth != 32) ||
+            xcb_get_image_data_length(image.get()) != static_cast<int>(pixels * 4)) {
+            return false;
+        }
+        const std::uint8_t* data = xcb_get_image_data(image.get());
+        for (std::size_t i = 0; i < pixels; ++i) {
+            const std::uint8_t* pixel = data + i * 4;
+            blue[i] = pixel[0] == 0xff && pixel[1] == 0 && pixel[2] == 0;
+            navy[i] = pixel[0] == 0x80 && pixel[1] == 0 && pixel[2] == 0;
+        }
+        target = largestPatch(blue, width, height);
+        decoy = largestPatch(navy, width, height);
+        if (target.count > 0) {
+            target.x += screenX;
+            target.y += screenY;
+        }
+        if (decoy.count > 0) {
+            decoy.x += screenX;
+            decoy.y += screenY;
+        }
+        return true;
+    };
+    const auto print = [&] {
+        std::printf("%ld %ld %ld %ld %ld %ld\n", target.count, target.x, target.y, decoy.count,
+                    decoy.x, decoy.y);
+    };
+    if (!look()) {
+        return fail("cannot read the window as 24-bit pixels in four bytes");
+    }
+    if (argc == 10) {
+        const long fromX = std::stol(argv[6]);
+        const long fromY = std::stol(argv[7]);
+        const long least = std::stol(argv[8]);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(std::stol(argv[9]));
+        const auto moved = [&] {
+            return target.count >= least && (target.x != fromX || target.y != fromY);
+        };
+        while (!moved()) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                print();
+                return 2;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!look()) {
+                return fail("cannot read the window as 24-bit pixels in four bytes");
+            }
+        }
+    }
+    print();
     return 0;
 }

@@ -132,7 +132,7 @@ hit_target() {
     while [ "$seen" -lt "$1" ]; do
         press_in_play_area "$target_x" "$target_y"
         pressed_x=$target_x pressed_y=$target_y presses=$((presses + 1))
-        if WAIT_QUIET=1 WAIT_SECONDS=1 wait_for target_moved "$pressed_x" "$pressed_y" "${2:-100}"; then
+        if target_moves "$pressed_x" "$pressed_y" "${2:-100}" 1000; then
             seen=$((seen + 1))
         else
             target_shown "${2:-100}" || fail "the target left the play area"

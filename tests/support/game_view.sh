@@ -9,9 +9,25 @@
 # play area is 350 of the window's 500 designed units wide, the column the other 150; below the
 # menu bar the window is 350 units high).
 play_area() {
+    local x y top w h
+    read -r x y top w h < <(window_and_play_area)
+    echo "$x" $((y + top)) "$w" "$h"
+}
+
+# The same inside the window, "0 top width height".
+play_area_in_window() {
+    local top w h
+    read -r _ _ top w h < <(window_and_play_area)
+    echo 0 "$top" "$w" "$h"
+}
+
+# "x y top width height": the window's place on the screen, and the play area's top, width and
+# height in it, from one look at the window: each process counts on a busy machine, where a game
+# of twenty-one hits has to fit in its countdown.
+window_and_play_area() {
     local x y w h menu=$((height - width * 350 / 500)) column=$((width * 150 / 500))
     read -r x y w h < <(window_geometry "$window")
-    echo "$x" $((y + menu)) $((w - column)) $((h - menu))
+    echo "$x" "$y" "$menu" $((w - column)) $((h - menu))
 }
 
 # Whether the point $1,$2 lies in the rectangle "x y width height" given after it.
@@ -23,10 +39,10 @@ in_area() {
 # program last drew it: the pixels of the largest patch of each colour and a point of it on the
 # screen, "0 0 0" for a colour not shown. Fails when the window cannot be read.
 circles() {
-    local x y w h window_x window_y
-    read -r x y w h < <(play_area)
-    read -r window_x window_y _ < <(window_geometry "$window")
-    "$(x_tool find_circles)" "$window" $((x - window_x)) $((y - window_y)) "$w" "$h"
+    local part
+    part=$(play_area_in_window)
+    # shellcheck disable=SC2086 # the part's four numbers are words
+    "$(x_tool find_circles)" "$window" $part
 }
 
 # Whether the target shows in the play area, with $1 pixels at least (100 unless given: the
@@ -40,6 +56,18 @@ target_shown() {
 # pixels at least (as target_shown); sets target_x and target_y.
 target_moved() {
     target_shown "${3:-100}" && { [ "$target_x" -ne "$1" ] || [ "$target_y" -ne "$2" ]; }
+}
+
+# Waits, $4 milliseconds at most, for the target to show elsewhere than at the point $1,$2 with $3
+# pixels at least (as target_moved), in one process that looks again and again; sets target_x and
+# target_y to where the target is then, or was last seen.
+target_moves() {
+    local part status=0 seen
+    part=$(play_area_in_window)
+    # shellcheck disable=SC2086 # the part's four numbers are words
+    seen=$("$(x_tool find_circles)" "$window" $part "$1" "$2" "$3" "$4") || status=$?
+    read -r _ target_x target_y _ <<<"$seen"
+    [ "$status" -eq 0 ]
 }
 
 # Whether a decoy shows in the play area; sets decoy_x and decoy_y to a point of it.

@@ -174,8 +174,10 @@ framed_geometry() {
 
 # Moves the pointer to $1,$2 and waits until it is there. xdotool's own wait, asked to move
 # the pointer where it already stands, waits for a move that never comes, fifteen seconds long.
+# The place is read in one process: a hit on the target, which has to keep pace with the game's
+# countdown, moves the pointer each time.
 move_pointer() {
-    [ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd ' ')" = "$1 $2" ] ||
+    [[ $(xdotool getmouselocation --shell) == "X=$1"$'\n'"Y=$2"$'\n'* ]] ||
         xdotool mousemove --sync "$1" "$2"
 }
 
