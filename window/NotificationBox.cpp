@@ -113,6 +113,13 @@ void showNotificationBox(QWidget* owner, const QString& title, const QString& te
     box.setTextFormat(Qt::PlainText);
     const int halfScreen = box.screen()->geometry().width() / 2;
     box.setText(wrapLines(text, box.fontMetrics(), halfScreen));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Screen readers read an alert's text from the labels inside it, but Orca 48, the one beside
+    // Qt 6.8 on the desktops, passes over a label of fewer than three words as a likely caption:
+    // "Bravo !!!" would go unheard. It reads the alert's description first, whole. Orca 43, beside
+    // Qt 6.4, reads the labels and then the description too, which would say the text twice.
+    box.setAccessibleDescription(box.text());
+#endif
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon({}); // the plain button of a desktop message box
     box.setDefaultButton(QMessageBox::Ok);

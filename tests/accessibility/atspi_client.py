@@ -30,6 +30,18 @@ def wait_until(condition, what, patience=PATIENCE):
         time.sleep(0.01)
 
 
+def role(accessible):
+    """The object's role, named as pyatspi names it. The bus's own role names are the library's
+    words and change with it (at-spi2-core 2.56 calls a push button a "button"): the role behind
+    them does not."""
+    return pyatspi.role.ROLE_NAMES[pyatspi.Role(int(accessible.getRole()))]
+
+
+def toolkit_version(app):
+    """The Qt the program runs on, as it tells the bus: (major, minor)."""
+    return tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
+
+
 def states(accessible):
     return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
 
@@ -41,16 +53,16 @@ def descendants(accessible):
             yield from descendants(child)
 
 
-def find_all(root, role, name=None):
+def find_all(root, wanted, name=None):
     return [a for a in descendants(root)
-            if a.getRoleName() == role and (name is None or a.name == name)]
+            if role(a) == wanted and (name is None or a.name == name)]
 
 
-def find(root, role, name):
+def find(root, wanted, name):
     """The one object of `root` with this role and name."""
-    found = find_all(root, role, name)
+    found = find_all(root, wanted, name)
     if len(found) != 1:
-        raise Failure(f"{len(found)} objects are a {role} named {name!r}, not one")
+        raise Failure(f"{len(found)} objects are a {wanted} named {name!r}, not one")
     return found[0]
 
 
@@ -66,7 +78,7 @@ def do_action(accessible, name):
     """Does the named action, as a screen reader's user asks for it."""
     actions = action_names(accessible)
     if name not in actions:
-        raise Failure(f"{accessible.getRoleName()} {accessible.name!r} offers {actions}, "
+        raise Failure(f"{role(accessible)} {accessible.name!r} offers {actions}, "
                       f"not {name}")
     accessible.queryAction().doAction(actions.index(name))
 
@@ -93,7 +105,7 @@ class EventLog:
 
     def _note(self, event):
         try:
-            source = (event.source.getRoleName(), event.source.name)
+            source = (role(event.source), event.source.name)
         except Exception:  # the object was gone before it could be read: a box just closed
             source = (None, None)
         self.events.append((event.type, *source, event.detail1))

@@ -10,13 +10,16 @@ import sys
 from gi.repository import GLib
 
 from atspi_client import (EventLog, Failure, action_names, application, do_action, find,
-                          find_all, states, wait_until)
+                          find_all, role, states, toolkit_version, wait_until)
 
 display = sys.argv[1]
 app = application("Guizzoli")
 frame = find(app, "frame", "Guizzoli")
 events = EventLog("object:property-change:accessible-name", "focus:",
-                  "object:state-changed:focused")
+                  "object:state-changed:focused", "object:announcement")
+# Up to Qt 6.7 the play area's invitation is a notification, which a screen reader speaks as it
+# appears; from Qt 6.8 it is a plain text that the program asks the screen reader to speak.
+ANNOUNCED = toolkit_version(app) >= (6, 8)
 
 
 def check(holds, why):
@@ -45,15 +48,15 @@ START_UP = [
     ("menu item", "Esci", set(), set(), ["Press"]),
     ("menu item", "Informazioni", set(), set(), ["Press"]),
 ]
-for role, name, having, lacking, actions in START_UP:
-    control = find(frame, role, name)
+for wanted, name, having, lacking, actions in START_UP:
+    control = find(frame, wanted, name)
     found = states(control)
-    check(having <= found, f"{role} {name!r} is not {having - found}")
-    check(not lacking & found, f"{role} {name!r} is {lacking & found}")
+    check(having <= found, f"{wanted} {name!r} is not {having - found}")
+    check(not lacking & found, f"{wanted} {name!r} is {lacking & found}")
     check(action_names(control) == actions,
-          f"{role} {name!r} offers {action_names(control)}, not {actions}")
+          f"{wanted} {name!r} offers {action_names(control)}, not {actions}")
 # The levels are members of their frame.
-levels = [a.name for a in find(frame, "panel", "Difficoltà:") if a.getRoleName() == "radio button"]
+levels = [a.name for a in find(frame, "panel", "Difficoltà:") if role(a) == "radio button"]
 check(levels == ["Facile", "Medio", "Difficile", "Impossibile"], f"Difficoltà: holds {levels}")
 decoys = find_all(frame, "push button", "Esca")
 check(len(decoys) == 2, f"{len(decoys)} decoys named Esca")
@@ -63,7 +66,7 @@ for decoy in decoys:
 play_area = find(frame, "panel", "Area di gioco")
 INVITATION = "Clicca sul pulsante 'Inizia'"
 check(play_area.description == INVITATION, f"the play area invites with {play_area.description!r}")
-invitation = find(play_area, "notification", INVITATION)
+invitation = find(play_area, "label" if ANNOUNCED else "notification", INVITATION)
 check({"showing", "visible"} <= states(invitation), "the invitation is not there")
 print("the window's controls are heard as they are, with their states and actions")
 
@@ -75,6 +78,11 @@ def name_changes(label_prefix):
 
 def focused_since_cleared():
     return [(role, name) for kind, role, name, _ in events.of("focus:")]
+
+
+def announced():
+    return [(role, name) for kind, role, name, _ in events.of("object:announcement")] == [
+        ("label", INVITATION)]
 
 
 def label(name):
@@ -93,7 +101,7 @@ def start_game(level):
 
 
 def open_box():
-    boxes = [a for a in app if a is not None and a.getRoleName() == "alert"
+    boxes = [a for a in app if a is not None and role(a) == "alert"
              and "showing" in states(a)]
     return boxes[0] if len(boxes) == 1 else None
 
@@ -105,6 +113,10 @@ def read_and_close_box(text, focus_after):
     check(box.name == "Guizzoli", f"the box is named {box.name!r}")
     texts = [a.name for a in find_all(box, "label") if a.name]
     check(texts == [text], f"the box reads {texts}, not {text!r}")
+    # Described by its text from Qt 6.8, whose desktops' screen reader reads the description and
+    # passes over a short label; before, the text is read from the label alone.
+    description = text if ANNOUNCED else ""
+    check(box.description == description, f"the box is described as {box.description!r}")
     ok = find(box, "push button", "OK")
     if display == "x11":
         wait_until(lambda: "focused" in states(ok), f"the focus on the OK of {text!r}")
@@ -117,6 +129,8 @@ def read_and_close_box(text, focus_after):
         if focus_after == "Inizia":
             wait_until(lambda: "enabled" in states(find(frame, "push button", "Inizia")),
                        "the game to end")
+            if ANNOUNCED:
+                wait_until(announced, f"the invitation announced after {text!r}")
         check(focused_since_cleared() == [("push button", focus_after)],
               f"after {text!r} the focus went to {focused_since_cleared()}, "
               f"not the {focus_after} push button alone")

@@ -8,12 +8,55 @@ import re
 import subprocess
 import sys
 
-from atspi_client import Failure, application, do_action, find, states, wait_until
+from atspi_client import (Failure, application, do_action, find, states, toolkit_version,
+                          wait_until)
 from orca_speech import OrcaSpeech
 
 orca_log, window, ping = sys.argv[1:4]
-speech = OrcaSpeech(orca_log)
-frame = find(application("Guizzoli"), "frame", "Guizzoli")
+app = application("Guizzoli")
+frame = find(app, "frame", "Guizzoli")
+
+# Orca's own words change between its versions (Debian 12's 43, Debian 13's 48); the program's
+# texts within them never do.
+ORCA = int(re.search(r"(\d+)\.\d+", subprocess.run(
+    ["orca", "--version"], capture_output=True, text=True, check=True, timeout=60).stdout)[1])
+
+
+speech = OrcaSpeech(orca_log, echo_in_turn=ORCA < 48)
+
+
+def echo(key_name):
+    """How Orca echoes a key as it is pressed: 43 follows the name with the locking keys' state,
+    blank here."""
+    return key_name if ORCA >= 48 else key_name + " "
+
+
+# Orca 43 names no function key as it is pressed; 48 does.
+F1 = "F1" if ORCA >= 48 else None
+
+
+def button(name):
+    return f"{name} button" if ORCA >= 48 else f"{name} push button"
+
+
+def level(name):
+    """Reaching a level, the focus enters its frame, which Orca names first; 48 then names the
+    radio buttons' group again, by the same frame."""
+    if ORCA >= 48:
+        return ["Difficoltà: panel", "Difficoltà:", f"{name} selected radio button"]
+    return ["Difficoltà: panel", name, "selected radio button"]
+
+
+# Up to Qt 6.7 the play area's invitation is a notification, spoken as it appears; from Qt 6.8
+# the program has it announced, which Orca speaks after the focus it presents with the window.
+INVITATION = "Clicca sul pulsante 'Inizia'"
+# The window as its activation is presented; Orca 48, should it take in the focus first, names the
+# window as the focus's surroundings instead, without its role.
+WINDOW = ("Guizzoli frame", "Guizzoli") if ORCA >= 48 else "Guizzoli frame"
+if toolkit_version(app) >= (6, 8):
+    BACK_TO_IDLE = [WINDOW, button("Inizia"), INVITATION]
+else:
+    BACK_TO_IDLE = [WINDOW, "notification " + INVITATION, button("Inizia")]
 
 
 def key(name):
@@ -24,25 +67,22 @@ def key(name):
 
 
 speech.until("Screen reader on", "that it is ready")
-speech.expect(["Guizzoli frame", "notification Clicca sul pulsante 'Inizia'",
-               "Inizia push button"], "the launch")
+speech.expect(BACK_TO_IDLE, "the launch")
 
 INFORMATION = "Guizzoli \nby Morvane\nVersione 1.3.1.0 del 09/03/2001"
 # Once the game has ended, the play area's invitation appears again.
-AFTER_LAST_BOX = ["return ", "Guizzoli frame", "notification Clicca sul pulsante 'Inizia'",
-                  "Inizia push button"]
 
 
 def box(text):
     """What Orca says as a box appears: an alert, its text, its button."""
-    return ["alert Guizzoli", text, "OK push button"]
+    return ["alert Guizzoli", text, button("OK")]
 
 
 def play(level_key, level_heard, hits):
     key(level_key)
-    speech.expect([level_key + " "] + level_heard, "the level chosen")
+    speech.expect(level_heard, "the level chosen", key=echo(level_key))
     key("Return")
-    speech.expect(["return "], "Enter starting the game")
+    speech.expect([], "Enter starting the game", key=echo("return"))
     target = find(frame, "push button", "Bersaglio")
     wait_until(lambda: "showing" in states(target), "the target shown")
     for _ in range(hits):
@@ -52,30 +92,35 @@ def play(level_key, level_heard, hits):
 
 def hear_verdict(texts):
     key("Escape")
-    heard = ["escape "]
-    for i, text in enumerate(texts):
-        heard += box(text)
-        speech.expect(heard, f"the box {text!r}")
+    pressed = echo("escape")
+    for text in texts:
+        speech.expect(box(text), f"the box {text!r}", key=pressed)
         key("Return")
-        heard = ["return "]
-    speech.expect(AFTER_LAST_BOX, "the focus after the verdict")
+        pressed = echo("return")
+    speech.expect(BACK_TO_IDLE, "the focus after the verdict", key=pressed)
 
 
-# Reaching a level, the focus enters its frame, which Orca names first.
-FACILE = ["Difficoltà: panel", "Facile", "selected radio button"]
-MEDIO = ["Difficoltà: panel", "Medio", "selected radio button"]
-DIFFICILE = ["Difficoltà: panel", "Difficile", "selected radio button"]
+FACILE, MEDIO, DIFFICILE = level("Facile"), level("Medio"), level("Difficile")
 
 # A won game, with both records; and during it the review of the window, line by line from its
 # top: each counter heard once, caption and number together.
 play("a", FACILE, 21)
+
+
+def reviewed(what):
+    """The line Orca reads for a review key; 48 echoes the Orca key held with it first."""
+    return speech.until(lambda line: line != "insert", what)[-1]
+
+
+if ORCA >= 48:
+    speech.generated_anew("the counters")
 key("Insert+KP_Page_Up")
-last = speech.until(lambda line: True, "the bottom of the window")[-1]
+last = reviewed("the bottom of the window")
 key("Insert+KP_Home")
-review = speech.until(lambda line: True, "the top of the window")
+review = [reviewed("the top of the window")]
 while review[-1] != last and len(review) < 30:
     key("KP_Page_Up")
-    review += speech.until(lambda line: True, "the next line of the review")
+    review.append(reviewed("the next line of the review"))
 print("the review during a game: " + " | ".join(review))
 read = " ".join(review)
 for caption, number in (("Tempo", "1?[0-9]|20"), ("Centri", "21"), ("Punteggio", "210"),
@@ -92,17 +137,17 @@ hear_verdict(["Bravo !!!", "Hai realizzato il nuovo record di centri: 21 centri"
 # seconds on a loaded machine).
 play("m", MEDIO, 20)
 key("F1")
-speech.expect(box(INFORMATION), "F1's box during a game")
+speech.expect(box(INFORMATION), "F1's box during a game", key=F1)
 key("Return")
-speech.expect(["return ", "Guizzoli frame", "Stop push button"], "the focus after it")
+speech.expect([WINDOW, button("Stop")], "the focus after it", key=echo("return"))
 hear_verdict(["Per questa volta ce l'hai fatta !!!"])
 play("d", DIFFICILE, 6)
 hear_verdict(["Devi essere più veloce; ritenta"])
 play("a", FACILE, 0)
 hear_verdict(["Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"])
 
-# F1 tells about the program; Orca names no function key as it is pressed.
+# F1 tells about the program.
 key("F1")
-speech.expect(box(INFORMATION), "F1's box")
+speech.expect(box(INFORMATION), "F1's box", key=F1)
 key("Return")
-speech.expect(["return ", "Guizzoli frame", "Inizia push button"], "the focus after F1's box")
+speech.expect([WINDOW, button("Inizia")], "the focus after F1's box", key=echo("return"))

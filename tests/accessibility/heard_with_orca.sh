@@ -12,6 +12,13 @@ source "$here/../support/game.sh"
 source "$here/../support/session_bus.sh"
 source "$here/../support/accessibility_bus.sh"
 
+# Whether Orca has registered for the bus's events and entered its event loop, by the last line
+# each version logs before it: Orca 43 "Starting registry", Orca 48 "Starting Atspi main event
+# loop".
+orca_listening() {
+    grep -qE 'ORCA: Starting (registry|Atspi main event loop)' "$1"
+}
+
 prepare_x_test
 start_x_session "$work"
 start_accessibility_bus
@@ -19,7 +26,7 @@ mkdir "$work/orca"
 "${bound_to_test[@]}" script -qfec "exec orca -u '$work/orca' --debug-file /dev/tty" \
     "$work/orca.log" >/dev/null 2>&1 &
 end_with_session $!
-wait_for grep -q "ORCA: Startup complete" "$work/orca.log" ||
+wait_for orca_listening "$work/orca.log" ||
     { tail -n 20 "$work/orca.log" >&2; fail "Orca did not start"; }
 start_game "$work/game.log"
 

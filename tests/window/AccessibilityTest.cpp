@@ -335,6 +335,12 @@ TEST_F(AccessibilityTest, aMessageBoxIsAnnouncedAsAnAlert) {
             textRead = textRead || alert->child(i)->text(QAccessible::Name) == box.text();
         }
         EXPECT_TRUE(textRead) << box.text().toStdString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Whole in the description too, which Debian 13's screen reader reads before the labels.
+        EXPECT_EQ(alert->text(QAccessible::Description), box.text());
+#else
+        EXPECT_EQ(alert->text(QAccessible::Description), QString());
+#endif
         checked = true;
         QTest::keyClick(&box, Qt::Key_Return);
     });
