@@ -1,5 +1,6 @@
 #include "FocusRules.h"
 
+#include <QEvent>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -31,11 +32,18 @@ public:
         if (boxes_++ > 0 || !policies_.isEmpty()) {
             return; // held already: a box follows the one just closed
         }
-        // The box has the focus now; the window's goes back once the handler is done, to where it
-        // was if that control still takes it.
+        // The box takes the focus; the window's goes back once the handler is done, to where it
+        // was if that control still takes it. Until then the window must not hand it back to that
+        // control, so it forgets it, but only once the focus has left the window: Qt announces a
+        // control that is told to drop the focus it has as if it had just taken it, and a screen
+        // reader would say it again between the key that opened the box and the box.
         focused_ = window_.focusWidget();
         if (focused_ != nullptr) {
-            focused_->clearFocus();
+            if (focused_->hasFocus()) {
+                window_.installEventFilter(this);
+            } else {
+                focused_->clearFocus();
+            }
         }
         for (QWidget* control : window_.findChildren<QWidget*>()) {
             if (control->focusPolicy() != Qt::NoFocus) {
@@ -56,8 +64,24 @@ public:
         });
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::WindowDeactivate) {
+            window_.removeEventFilter(this);
+            // The deactivation comes before the focus moves to the box: forget the control once
+            // it has moved.
+            QTimer::singleShot(0, this, [this] {
+                if (focused_ != nullptr && window_.focusWidget() == focused_) {
+                    focused_->clearFocus();
+                }
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
 private:
     void release() {
+        window_.removeEventFilter(this);
         for (const auto& [control, policy] : std::as_const(policies_)) {
             if (control != nullptr) {
                 control->setFocusPolicy(policy);

@@ -322,6 +322,26 @@ TEST_F(AccessibilityTest, afterABoxTheFocusIsBackWhereItWas) {
     EXPECT_EQ(announced.count(button("Inizia"), QAccessible::Focus), 0);
 }
 
+// Esc on the focused Stop ends the game and opens the verdict's box: the screen reader hears the
+// box, not Stop taking the focus again on its way out (Qt announces a control told to drop the
+// focus it holds as if it had taken it).
+TEST_F(AccessibilityTest, theControlThatOpensABoxIsNotAnnouncedAgainAsTheBoxOpens) {
+    button("Inizia")->click();
+    button("Stop")->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focused(), button("Stop"));
+    const int focusedBefore = announced.count(button("Stop"), QAccessible::Focus);
+    int focusedWhileBoxOpen = -1;
+    boxes.whenNextBoxOpens([&](QMessageBox& box) {
+        QTest::qWait(100); // the window's deactivation and what follows it
+        focusedWhileBoxOpen = announced.count(button("Stop"), QAccessible::Focus);
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(focusedWhileBoxOpen, focusedBefore);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return focused() == button("Inizia"); }));
+    EXPECT_EQ(announced.count(button("Stop"), QAccessible::Focus), focusedBefore);
+}
+
 // A message box is an alert, announced as it appears, with its text among what is read out.
 TEST_F(AccessibilityTest, aMessageBoxIsAnnouncedAsAnAlert) {
     bool checked = false;
