@@ -131,10 +131,7 @@ if [ $# -gt 0 ]; then
     [ ${#failed[@]} -eq 0 ]
     exit
 fi
-# Orca 48 voices a focus flicker on Stop as Esc opens the verdict's box, which Orca 43 passes
-# over: the box is heard twice (docs/accessibility.md). Until the program mends it, that test
-# runs on Debian 12 alone.
-step "every test" "$ctest -j2 --exclude-regex '^Accessibility\\.heardWithOrca\$'"
+step "every test" "$ctest -j2"
 
 if [ ${#failed[@]} -gt 0 ]; then
     printf 'FAILED on Debian 13: %s\n' "${failed[@]}" >&2
