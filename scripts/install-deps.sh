@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need, only those missing, on
-# Debian 12 and on Debian 13. Given package names, it installs those instead, the same way.
+# Installs the Debian packages the project needs, only those missing, on Debian 12 and on
+# Debian 13: with --play what building and playing the game need, with no argument that and
+# everything the tests and the package build need besides. Given package names, it installs
+# those instead, the same way.
 #
-#     scripts/install-deps.sh [package...]
+#     scripts/install-deps.sh [--play | package...]
 set -euo pipefail
 
 sudo=()
@@ -15,33 +17,44 @@ update_package_lists() {
 }
 offered() { apt-cache show "$1" >/dev/null 2>&1; }
 
-if [ $# -gt 0 ]; then
-    packages=("$@")
-else
+play_packages() {
     # Qt's SVG icon engine draws the buttons' glyphs. From Qt 6.7 on it has a package of its own,
     # which only a recommendation of Qt's GUI library brings; before, the SVG library carried it.
     # A new root's apt knows no package at all until its lists are fetched.
     offered libqt6svg6 || update_package_lists
-    svg_icon_engine=libqt6svg6
+    local svg_icon_engine=libqt6svg6
     if offered qt6-svg-plugins; then
         svg_icon_engine=qt6-svg-plugins
     fi
-    packages=(
+    packages+=(
         g++ cmake ninja-build pkg-config
-        qt6-base-dev qt6-base-private-dev qt6-svg-dev "$svg_icon_engine"
-        libcanberra-dev sound-theme-freedesktop libcanberra-pulse pulseaudio
-        libgtest-dev libgmock-dev libbenchmark-dev valgrind librapidcheck-dev
-        fonts-dejavu-core fonts-dejavu-extra fonts-open-sans
+        qt6-base-dev qt6-base-private-dev qt6-svg-dev "$svg_icon_engine" qt6-wayland
+        libcanberra-dev sound-theme-freedesktop libcanberra-pulse
+        fonts-dejavu-core fonts-dejavu-extra
         libxcb1-dev
+    )
+}
+test_packages() {
+    packages+=(
+        pulseaudio
+        libgtest-dev libgmock-dev libbenchmark-dev valgrind librapidcheck-dev
+        fonts-open-sans
         xvfb xauth xdotool x11-utils openbox imagemagick
         wmctrl x11-xserver-utils strace dbus-daemon
-        weston qt6-wayland
+        weston
         at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca util-linux
         mutter kwin-wayland kwin-style-breeze xwayland
         desktop-file-utils appstream fontconfig
         build-essential dpkg-dev debhelper lintian devscripts blhc autopkgtest diffoscope-minimal
     )
-fi
+}
+
+packages=()
+case "${1-}" in
+--play) play_packages ;;
+'') play_packages && test_packages ;;
+*) packages=("$@") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
