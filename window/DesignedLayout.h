@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TableRow.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -41,14 +43,11 @@ inline constexpr std::array designedPlaces{
     DesignedPlace{"Impossibile", 30, 310, 75, 17}, DesignedPlace{"Stop", 37, 45, 75, 25},
 };
 
-/// The designed place of a control named in the table.
+/// The designed place of a control named in the table; throws std::out_of_range for a name it
+/// does not hold, which stops the start.
 constexpr QRect designedPlace(std::string_view control) {
-    for (const DesignedPlace& place : designedPlaces) {
-        if (place.control == control) {
-            return {place.left, place.top, place.width, place.height};
-        }
-    }
-    return {};
+    const DesignedPlace& place = tableRow(designedPlaces, control, &DesignedPlace::control);
+    return {place.left, place.top, place.width, place.height};
 }
 
 } // namespace guizzoli

@@ -230,7 +230,8 @@ void TForm1::bindEvents(const BoardControls& controls) {
 }
 
 std::function<void()> TForm1::handlerFor(WindowEvent event) {
-    return [this, event] { dispatch(*game_, *board_, event); };
+    // Looked up as the window is made: an event the table leaves out stops the start.
+    return [this, &handler = handlerOf(event)] { dispatch(*game_, *board_, handler); };
 }
 
 void TForm1::EsciClick() {

@@ -1,10 +1,10 @@
 #include "DesktopSounds.h"
 
 #include "CanberraLibrary.h"
+#include "TableRow.h"
 
 #include <QApplication>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -38,7 +38,7 @@ bool playEvent(const CanberraLibrary& library, ca_context* context, std::uint32_
 } // namespace
 
 SoundThemeEvent soundThemeEventFor(Sound sound) {
-    return std::ranges::find(themeSounds, sound, &ThemeSound::sound)->event;
+    return tableRow(themeSounds, sound, &ThemeSound::sound).event;
 }
 
 DesktopSounds::DesktopSounds() : DesktopSounds(&QApplication::beep) {}

@@ -1,15 +1,18 @@
 #include "Bindings.h"
 
-#include <algorithm>
+#include "TableRow.h"
 
 namespace guizzoli {
 
 const Handler& handlerOf(WindowEvent event) {
-    return std::ranges::find(bindings, event, &Binding::event)->handler;
+    return tableRow(bindings, event, &Binding::event).handler;
 }
 
 void dispatch(Game& game, Board& board, WindowEvent event) {
-    const Handler& handler = handlerOf(event);
+    dispatch(game, board, handlerOf(event));
+}
+
+void dispatch(Game& game, Board& board, const Handler& handler) {
     if (const auto* step = std::get_if<void (Game::*)()>(&handler)) {
         (game.**step)();
     } else {

@@ -40,11 +40,14 @@ inline constexpr std::array bindings{
     Binding{WindowEvent::InformazioniClick, &InformazioniClick},
 };
 
-/// The handler bound to `event`.
+/// The handler bound to `event`; throws std::out_of_range for an event the table leaves out.
 const Handler& handlerOf(WindowEvent event);
 
 /// Runs the handler bound to `event`.
 void dispatch(Game& game, Board& board, WindowEvent event);
+
+/// Runs `handler`, one of the table's.
+void dispatch(Game& game, Board& board, const Handler& handler);
 
 /// Runs the handler bound to a press on `circle` with `button`: the target's own, or the decoys'.
 void pressOn(Game& game, Circle circle, MouseButton button);
