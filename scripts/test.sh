@@ -26,8 +26,6 @@ run_suite() {
 }
 
 run_suite build/release -DCMAKE_BUILD_TYPE=Release
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
-    run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DGUIZZOLI_SANITIZE=ON
+run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DGUIZZOLI_SANITIZE=ON
 configure_and_build build/type-MinSizeRel -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF
 scripts/reproducible.sh build/release/debian-package

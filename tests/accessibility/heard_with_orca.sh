@@ -20,6 +20,10 @@ orca_listening() {
 }
 
 prepare_x_test
+# Orca refuses to start while another Orca runs on the machine, in whichever root: a second test
+# waits its turn on a lock in /dev/shm, which every root made here shares, instead of failing.
+exec {orca_lock}>/dev/shm/guizzoli-orca.lock
+flock -w 300 "$orca_lock" || fail "another Orca test kept the machine's Orca for 300 s"
 start_x_session "$work"
 start_accessibility_bus
 mkdir "$work/orca"

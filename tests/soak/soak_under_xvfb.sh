@@ -25,7 +25,6 @@ RANDOM=$seed
 echo "seed $seed (SOAK_SEED=$seed repeats the same choices), $seconds s of random play"
 
 prepare_x_test "${SOAK_KEEP:-}"
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../lsan.supp}
 start_x_session "$work"
 # Auto-repeat as a desktop has it, stated so that a held key repeats the same on every run.
 xset r on

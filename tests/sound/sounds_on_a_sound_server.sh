@@ -21,7 +21,6 @@ source "$here/../support/game.sh"
 source "$here/sound_server.sh"
 
 prepare_x_test
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../lsan.supp}
 dpkg-query -W -f='${Status}' libcanberra-pulse 2>/dev/null | grep -q 'ok installed' ||
     fail "libcanberra-pulse is not installed: libcanberra cannot reach a sound server"
 start_sound_server "$work" || fail "no sound server"
