@@ -24,6 +24,10 @@ prepare_x_test
 # waits its turn on a lock in /dev/shm, which every root made here shares, instead of failing.
 exec {orca_lock}>/dev/shm/guizzoli-orca.lock
 flock -w 300 "$orca_lock" || fail "another Orca test kept the machine's Orca for 300 s"
+# Orca's own test for another: a process of this user's named orca, which may still be ending
+# after the test that started it has gone.
+no_other_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
+wait_for no_other_orca || fail "another Orca still runs"
 start_x_session "$work"
 start_accessibility_bus
 mkdir "$work/orca"
