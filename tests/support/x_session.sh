@@ -40,8 +40,11 @@ wait_for() {
 }
 
 # Ends the test: the message on stderr, exit status 1 (the game's output follows from the clean-up).
+# Called inside a subshell, $(...) or a pipe, it ends the test's own shell as well, so that a
+# helper whose source fails never leaves its caller to read an empty answer as a true one.
 fail() {
     echo "FAILED: $*" >&9
+    [ "$BASHPID" = "$$" ] || kill -TERM "$$"
     exit 1
 }
 
@@ -69,6 +72,7 @@ prepare_x_test() {
     xvfb_pid=
     openbox_pid=
     trap end_x_test EXIT
+    trap 'exit 1' TERM # a failure in a subshell: see fail
     unset QT_QPA_PLATFORM
 }
 
