@@ -235,7 +235,7 @@ press_beside_target() {
 # the window shows them now; where no game is running, a game is started half the time instead.
 random_press() {
     local boxes=$1 roll=$((RANDOM % 100)) blue navy x y w h
-    read -r blue target_x target_y navy decoy_x decoy_y < <(circles) || return 0
+    read -r blue target_x target_y navy decoy_x decoy_y < <(circles)
     if [ "$blue" -eq 0 ] && [ "$boxes" -eq 0 ] && [ "$roll" -lt 50 ]; then
         give_keys "$(echo a m d p | cut -d' ' -f"$(random_between 1 4)")" F5 &&
             count "level key and F5"

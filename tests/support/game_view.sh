@@ -42,7 +42,7 @@ circles() {
     local part
     part=$(play_area_in_window)
     # shellcheck disable=SC2086 # the part's four numbers are words
-    "$(x_tool find_circles)" "$window" $part
+    "$(x_tool find_circles)" "$window" $part || fail "the window $window cannot be read"
 }
 
 # Whether the target shows in the play area, with $1 pixels at least (100 unless given: the
