@@ -33,7 +33,7 @@ give_keys d Return
 wait_for target_shown || fail "no target at Difficile"
 for _ in 1 2 3; do
     press_in_play_area "$target_x" "$target_y"
-    wait_for target_moved "$target_x" "$target_y" || fail "a hit did not move the target"
+    target_moves "$target_x" "$target_y" || fail "a hit did not move the target"
 done
 move_pointer 0 0
 shoot difficile

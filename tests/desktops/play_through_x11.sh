@@ -123,7 +123,7 @@ give_keys a Return
 # server share coordinates, whichever server shows the screen.
 wait_for target_shown || fail "Enter showed no blue target"
 press_in_play_area "$target_x" "$target_y"
-wait_for target_moved "$target_x" "$target_y" || fail "a click on the target did not move it"
+target_moves "$target_x" "$target_y" || fail "a click on the target did not move it"
 [ -z "$shots" ] || photograph "$shots/game.png"
 WAIT_SECONDS=60 wait_for box_open || fail "the game gave no verdict"
 box=$(shown_boxes | tail -n 1)

@@ -28,7 +28,7 @@ centri_region="$(unit 86)x$(unit 29)+$((column_left + $(unit 64)))+$((column_top
 import -window root -crop "$centri_region" +repage "$work/centri-before.png"
 
 press_in_play_area "$target_x" "$target_y"
-wait_for target_moved "$target_x" "$target_y" || fail "the click did not move the target"
+target_moves "$target_x" "$target_y" || fail "the click did not move the target"
 
 import -window root -crop "$centri_region" +repage "$work/centri-after.png"
 changed=$(compare -metric AE "$work/centri-before.png" "$work/centri-after.png" null: 2>&1 || true)

@@ -49,7 +49,7 @@ shoot_at_scale() {
     until clear_of_the_edge; do
         [ "$hits" -lt 10 ] || fail "the target keeps to the edge at scale $scale"
         press_in_play_area "$target_x" "$target_y"
-        wait_for target_moved "$target_x" "$target_y" ||
+        target_moves "$target_x" "$target_y" ||
             fail "a hit did not move the target at scale $scale"
         hits=$((hits + 1))
     done

@@ -51,7 +51,7 @@ start_maximised 400x300x24
 give_keys a Return
 wait_for target_shown || fail "$screen: Enter showed no target"
 press_in_play_area "$target_x" "$target_y"
-wait_for target_moved "$target_x" "$target_y" ||
+target_moves "$target_x" "$target_y" ||
     fail "$screen: a press on the target did not move it"
 stop_for_verdict
 finish

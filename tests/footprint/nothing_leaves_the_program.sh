@@ -45,7 +45,7 @@ start_game "$work/game.log" HOME="$home" XDG_RUNTIME_DIR="$runtime" \
 give_keys a Return
 wait_for target_shown || fail "Enter showed no target"
 press_in_play_area "$target_x" "$target_y"
-wait_for target_moved "$target_x" "$target_y" || fail "a press on the target did not move it"
+target_moves "$target_x" "$target_y" || fail "a press on the target did not move it"
 press_in_play_area "$target_x" "$target_y" 3
 wait_for box_open || fail "a right press gave no box"
 close_box

@@ -52,20 +52,17 @@ target_shown() {
     read -r blue target_x target_y _ < <(circles) && [ "$blue" -ge "${1:-100}" ]
 }
 
-# Whether the target shows elsewhere than at the point $1,$2, where it was pressed, with $3
-# pixels at least (as target_shown); sets target_x and target_y.
-target_moved() {
-    target_shown "${3:-100}" && { [ "$target_x" -ne "$1" ] || [ "$target_y" -ne "$2" ]; }
-}
-
-# Waits, $4 milliseconds at most, for the target to show elsewhere than at the point $1,$2 with $3
-# pixels at least (as target_moved), in one process that looks again and again; sets target_x and
-# target_y to where the target is then, or was last seen.
+# Waits for the target to show elsewhere than at the point $1,$2, where it was pressed, with $3
+# pixels at least (100 unless given, as target_shown), $4 milliseconds at most (WAIT_SECONDS
+# unless given), in one process that looks again and again; sets target_x and target_y to where
+# the target is then, or was last seen. A window that cannot be read fails the test.
 target_moves() {
     local part status=0 seen
     part=$(play_area_in_window)
     # shellcheck disable=SC2086 # the part's four numbers are words
-    seen=$("$(x_tool find_circles)" "$window" $part "$1" "$2" "$3" "$4") || status=$?
+    seen=$("$(x_tool find_circles)" "$window" $part "$1" "$2" "${3:-100}" \
+        "${4:-$((${WAIT_SECONDS:-30} * 1000))}") || status=$?
+    [ "$status" -ne 1 ] || fail "the window $window cannot be read"
     read -r _ target_x target_y _ <<<"$seen"
     [ "$status" -eq 0 ]
 }
