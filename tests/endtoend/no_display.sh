@@ -4,7 +4,7 @@
 set -euo pipefail
 game=$1
 
-source "$(cd "$(dirname "$0")" && pwd)/unserved_display.sh"
+source "$(cd "$(dirname "$0")" && pwd)/../support/unserved_display.sh"
 
 # A runtime directory where no compositor listens.
 runtime=$(mktemp -d)

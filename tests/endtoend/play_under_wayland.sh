@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
 source "$here/../support/wayland_input.sh"
-source "$here/unserved_display.sh"
+source "$here/../support/unserved_display.sh"
 
 prepare_x_test
 unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE

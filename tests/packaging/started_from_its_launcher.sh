@@ -8,7 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
-source "$here/../sound/sound_server.sh"
+source "$here/../support/sound_server.sh"
 
 package=guizzoli
 desktop_file=/usr/share/applications/it.morvane.Guizzoli.desktop

@@ -18,7 +18,7 @@ game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
-source "$here/sound_server.sh"
+source "$here/../support/sound_server.sh"
 
 prepare_x_test
 dpkg-query -W -f='${Status}' libcanberra-pulse 2>/dev/null | grep -q 'ok installed' ||
