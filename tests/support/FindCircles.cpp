@@ -15,6 +15,8 @@
 // then; after that many milliseconds it prints what it saw last and exits 2. A hit's wait is
 // then one process: polled from a shell, each look costs a few processes, which on a busy
 // machine took longer than the countdown allows for a game of twenty-one hits.
+#include "XTool.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -36,8 +38,7 @@ struct Patch {
 };
 
 int fail(const char* why) {
-    std::fprintf(stderr, "guizzoli_find_circles: %s\n", why);
-    return 1;
+    return xtool::fail("guizzoli_find_circles", why);
 }
 
 // The largest 4-connected patch of the marked pixels, and its marked pixel nearest its middle:
@@ -104,7 +105,7 @@ Patch largestPatch(const std::vector<bool>& marked, int width, int height) {
     return point;
 }
 
-template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+using xtool::Owned;
 
 } // namespace
 
@@ -113,14 +114,13 @@ int main(int argc, char** argv) {
         return fail("usage: guizzoli_find_circles window-id [x y width height "
                     "[from-x from-y least milliseconds]]");
     }
-    const auto window = static_cast<xcb_window_t>(std::stoul(argv[1], nullptr, 0));
+    const auto window = xtool::windowId(argv[1]);
 
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
-        xcb_connect(nullptr, nullptr), &xcb_disconnect);
-    xcb_connection_t* const c = connection.get();
-    if (xcb_connection_has_error(c) != 0) {
+    const xtool::Connection connection = xtool::connectToDisplay();
+    if (!xtool::usable(connection)) {
         return fail("cannot open the display");
     }
+    xcb_connection_t* const c = connection.get();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const Owned<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &std::free);

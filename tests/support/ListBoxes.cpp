@@ -8,6 +8,8 @@
 // prints one line "id state" a box, the id in decimal as xdotool gives it, the oldest first (a
 // client numbers its windows upwards), where state is "shown" for a viewable box and "hidden" for
 // one not, or no longer, on the screen. Exits 1 when the display cannot be read.
+#include "XTool.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -20,11 +22,10 @@
 
 namespace {
 
-template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+using xtool::Owned;
 
 int fail(const char* why) {
-    std::fprintf(stderr, "guizzoli_list_boxes: %s\n", why);
-    return 1;
+    return xtool::fail("guizzoli_list_boxes", why);
 }
 
 } // namespace
@@ -33,14 +34,13 @@ int main(int argc, char** argv) {
     if (argc != 2) {
         return fail("usage: guizzoli_list_boxes window-id");
     }
-    const auto owner = static_cast<xcb_window_t>(std::stoul(argv[1], nullptr, 0));
+    const auto owner = xtool::windowId(argv[1]);
 
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
-        xcb_connect(nullptr, nullptr), &xcb_disconnect);
-    xcb_connection_t* const c = connection.get();
-    if (xcb_connection_has_error(c) != 0) {
+    const xtool::Connection connection = xtool::connectToDisplay();
+    if (!xtool::usable(connection)) {
         return fail("cannot open the display");
     }
+    xcb_connection_t* const c = connection.get();
     std::vector<xcb_window_t> level{xcb_setup_roots_iterator(xcb_get_setup(c)).data->root};
     std::map<xcb_window_t, bool> boxes;
     // One level of the tree at a time, every request of a level sent before its replies are

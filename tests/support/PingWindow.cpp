@@ -7,6 +7,8 @@
 // thirty seconds. A program answers only between the events it handles, never in the middle of
 // one: whatever a handler shows before it returns to an event loop, a message box that follows
 // one just closed included, has been asked of the X server before the answer.
+#include "XTool.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -22,15 +24,12 @@
 
 namespace {
 
-using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
-
 int fail(const char* why) {
-    std::fprintf(stderr, "guizzoli_ping_window: %s\n", why);
-    return 1;
+    return xtool::fail("guizzoli_ping_window", why);
 }
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+    const xtool::Owned<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(
             connection,
             xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
@@ -45,10 +44,10 @@ int main(int argc, char** argv) {
     if (argc != 2) {
         return fail("usage: guizzoli_ping_window window-id");
     }
-    const auto window = static_cast<xcb_window_t>(std::stoul(argv[1], nullptr, 0));
+    const auto window = xtool::windowId(argv[1]);
 
-    const Connection connection(xcb_connect(nullptr, nullptr), &xcb_disconnect);
-    if (xcb_connection_has_error(connection.get()) != 0) {
+    const xtool::Connection connection = xtool::connectToDisplay();
+    if (!xtool::usable(connection)) {
         return fail("cannot open the display");
     }
     xcb_connection_t* const c = connection.get();
@@ -77,8 +76,7 @@ int main(int argc, char** argv) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     pollfd display{xcb_get_file_descriptor(c), POLLIN, 0};
     for (;;) {
-        while (const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event{
-            xcb_poll_for_event(c), &std::free}) {
+        while (const xtool::Owned<xcb_generic_event_t> event{xcb_poll_for_event(c), &std::free}) {
             if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
                 continue;
             }

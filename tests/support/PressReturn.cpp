@@ -5,6 +5,8 @@
 // A press and a release sent to that window alone, so that a box that opens meanwhile and takes
 // the keyboard cannot take the key instead, and the X server holds no key down. Exits 1 when the
 // display cannot be used or the keyboard has no Return key.
+#include "XTool.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -18,15 +20,14 @@ namespace {
 constexpr xcb_keysym_t returnKey = 0xff0d;
 
 int fail(const char* why) {
-    std::fprintf(stderr, "guizzoli_press_return: %s\n", why);
-    return 1;
+    return xtool::fail("guizzoli_press_return", why);
 }
 
 // The first key code that gives the key symbol, or 0.
 xcb_keycode_t keyCodeOf(xcb_connection_t* connection, xcb_keysym_t symbol) {
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
-    const std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> mapping(
+    const xtool::Owned<xcb_get_keyboard_mapping_reply_t> mapping(
         xcb_get_keyboard_mapping_reply(
             connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, count), nullptr),
         &std::free);
@@ -50,11 +51,10 @@ int main(int argc, char** argv) {
     if (argc != 2) {
         return fail("usage: guizzoli_press_return window-id");
     }
-    const auto window = static_cast<xcb_window_t>(std::stoul(argv[1], nullptr, 0));
+    const auto window = xtool::windowId(argv[1]);
 
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
-        xcb_connect(nullptr, nullptr), &xcb_disconnect);
-    if (xcb_connection_has_error(connection.get()) != 0) {
+    const xtool::Connection connection = xtool::connectToDisplay();
+    if (!xtool::usable(connection)) {
         return fail("cannot open the display");
     }
     xcb_connection_t* const c = connection.get();
