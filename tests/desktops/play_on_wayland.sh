@@ -54,7 +54,7 @@ largest_change() {
     # ("srgba(255,255,255,1.32298)"), where 6 prints 1; without the channel both print the
     # changed patches as srgb(255,255,255).
     { compare "$1" "$2" -compose src -highlight-color white -lowlight-color black miff:- 2>/dev/null || true; } |
-        convert - -alpha off -morphology Open Square:2 \
+        image - -alpha off -morphology Open Square:2 \
             -define connected-components:verbose=true -connected-components 8 null: |
         awk -v ox="$left" -v oy="$top" '
             $NF ~ /255\)$|white/ && $4 > best {
@@ -71,7 +71,7 @@ largest_change() {
 # of the strip looked at, where no button does.
 title_bar_buttons() {
     local x=$2 y=$3 w=$4
-    convert "$1" -crop "${w}x24+$((x - left))+$((y - top + 2))" +repage -colorspace gray \
+    image "$1" -crop "${w}x24+$((x - left))+$((y - top + 2))" +repage -colorspace gray \
         -threshold 45% -negate -morphology Dilate Rectangle:11x1 \
         -define connected-components:verbose=true -connected-components 8 null: |
         awk -v ox="$x" -v oy="$((y + 2))" -v w="$w" -v half="$((w / 2))" '
@@ -198,7 +198,7 @@ fi
 # The pointer leaves, so that nothing it points at changes in the photographs.
 move_pointer "$outside_x" "$outside_y"
 photograph "$work/playing.miff"
-[ -z "$shots" ] || convert "$work/playing.miff" "$shots/game.png"
+[ -z "$shots" ] || image "$work/playing.miff" "$shots/game.png"
 WAIT_SECONDS=60 wait_for dialog_open 2 4 || fail "the game gave no verdict"
 check_box "the verdict" "$work/playing.miff"
 [ -z "$shots" ] || photograph "$shots/verdict.png"
@@ -218,7 +218,7 @@ echo "F12 ended the program with status 0"
 start_traced_game "$work/closed.trace"
 wait_shown "$work/desktop.miff" 400 300 || fail "the window did not show again"
 read -r wx wy ww wh <<<"$shown"
-[ -z "$shots" ] || convert "$work/shown.miff" "$shots/closing.png"
+[ -z "$shots" ] || image "$work/shown.miff" "$shots/closing.png"
 close_button=$(title_bar_buttons "$work/shown.miff" "$wx" "$wy" "$ww" | tail -n 1)
 [ -n "$close_button" ] || fail "no button on the window's title bar"
 press Return 28

@@ -82,7 +82,7 @@ check_box() {
     # until then.
     box_drawn() {
         import -window "$box" "$work/box.miff"
-        [ "$(convert "$work/box.miff" -colorspace gray -format '%[fx:mean > 0.5]' info:)" = 1 ]
+        [ "$(image "$work/box.miff" -colorspace gray -format '%[fx:mean > 0.5]' info:)" = 1 ]
     }
     WAIT_SECONDS=10 wait_for box_drawn || fail_case "$what: the box was never shown drawn"
     asked=$(motif_functions "$box")

@@ -47,14 +47,14 @@ start_traced_game() {
 # "WxH+X+Y" with room around it for more digits.
 hits_display_box() {
     local box
-    box=$(compositor_screen | convert - -fill black +opaque '#FF0000' -format '%@' info:)
+    box=$(compositor_screen | image - -fill black +opaque '#FF0000' -format '%@' info:)
     [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
     local w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
     echo "$((3 * w + 8))x$((h + 8))+$((x - 4))+$((y - 4))"
 }
 
 # Saves what the screen shows in a box to a file.
-shoot_box() { compositor_screen | convert - -crop "$1" +repage "$2"; }
+shoot_box() { compositor_screen | image - -crop "$1" +repage "$2"; }
 
 trace=$work/wayland.trace
 start_traced_game "$trace" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=guizzoli

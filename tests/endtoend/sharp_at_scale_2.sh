@@ -71,15 +71,6 @@ else
     fail_case "the window is ${width1}x${height1} at scale 1 but ${width2}x${height2} at scale 2"
 fi
 
-# ImageMagick as its version is called: version 7's `convert` is a deprecated wrapper which,
-# among its differences from `magick`, writes a stray line "list" on stdout for every -fx, ahead
-# of whatever -format then prints; version 6 has no `magick`.
-if command -v magick >/dev/null; then
-    image() { magick "$@"; }
-else
-    image() { convert "$@"; }
-fi
-
 # "WxH+X+Y" of what a mask expression (fx, 1 where it holds) finds in a picture, grown by a
 # margin on every side.
 found_box() {

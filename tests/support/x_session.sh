@@ -39,6 +39,15 @@ wait_for() {
     rm -f "$said"
 }
 
+# ImageMagick's converter as its version is called: version 7's `convert` is a deprecated wrapper
+# which, among its differences from `magick`, writes a stray line "list" on stdout for every -fx,
+# ahead of whatever -format then prints; version 6 has no `magick`.
+if command -v magick >/dev/null; then
+    image() { magick "$@"; }
+else
+    image() { convert "$@"; }
+fi
+
 # Ends the test: the message on stderr, exit status 1 (the game's output follows from the clean-up).
 # Called inside a subshell, $(...) or a pipe, it ends the test's own shell as well, so that a
 # helper whose source fails never leaves its caller to read an empty answer as a true one.
