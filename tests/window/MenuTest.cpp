@@ -222,7 +222,7 @@ TEST_F(MenuTest, theMenusStopClearsTheRecordsBeforeJudging) {
 TEST_F(MenuTest, f1ShowsTheInformationWhileTheGameGoesOn) {
     key(Qt::Key_Return);
     const std::string tempoBefore = text("Tempo");
-    boxes.whenNextBoxOpens([&](QMessageBox& box) {
+    boxes.whenNextBoxOpens([&](NotificationBox& box) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return text("Tempo") != tempoBefore; }))
             << "a tick arrived while the box was open";
         box.accept();
@@ -236,7 +236,7 @@ TEST_F(MenuTest, f1ShowsTheInformationWhileTheGameGoesOn) {
 // While a box is open the window takes no input: neither keys nor presses reach it.
 TEST_F(MenuTest, theWindowTakesNoInputWhileABoxIsOpen) {
     key(Qt::Key_Return);
-    boxes.whenNextBoxOpens([&](QMessageBox& box) {
+    boxes.whenNextBoxOpens([&](NotificationBox& box) {
         sendKey(*form, Qt::Key_F5);
         sendKey(*form, Qt::Key_Escape);
         pressOnTarget();
