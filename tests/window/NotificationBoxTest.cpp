@@ -79,6 +79,31 @@ TEST_F(NotificationBoxTest, everyWayOfClosingTheBoxReturns) {
     EXPECT_EQ(boxes.seen().size(), std::size(ways));
 }
 
+// Boxes stack: while a later box is open the earlier one takes no input, and the activation that a
+// click hands to the window behind goes back to the newest box.
+TEST_F(NotificationBoxTest, onlyTheNewestBoxTakesInput) {
+    QWidget owner;
+    owner.show();
+    boxes.whenNextBoxOpens([&](NotificationBox& first) {
+        boxes.whenNextBoxOpens([&](NotificationBox& second) {
+            QTest::keyClick(&first, Qt::Key_Return);
+            QTest::keyClick(&first, Qt::Key_Escape);
+            QTest::mouseClick(buttonsOf(first).front(), Qt::LeftButton);
+            EXPECT_TRUE(first.isVisible());
+            EXPECT_EQ(NotificationBox::newest(), &second);
+            owner.activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return second.isActiveWindow(); }));
+            QTest::keyClick(&second, Qt::Key_Return);
+        });
+        showNotificationBox(&owner, QStringLiteral("Guizzoli"), QStringLiteral("Seconda"));
+        EXPECT_EQ(NotificationBox::newest(), &first);
+        QTest::keyClick(&first, Qt::Key_Return);
+    });
+    showNotificationBox(&owner, QStringLiteral("Guizzoli"), QStringLiteral("Prima"));
+    EXPECT_EQ(boxes.seen().size(), 2u);
+    EXPECT_EQ(NotificationBox::newest(), nullptr);
+}
+
 // A long line wraps at half the screen's width; line feeds of the text are kept.
 TEST_F(NotificationBoxTest, longLinesWrapAtHalfTheScreensWidth) {
     QString longLine;
