@@ -123,40 +123,21 @@ public:
         : QAccessibleWidget(box, QAccessible::AlertMessage) {}
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Description ? static_cast<NotificationBox*>(widget())->text()
-                                             : QAccessibleWidget::text(t);
-    }
-};
-
-// The text is the alert's description, read once by every screen reader, whatever the number of
-// its words: the label that shows it is for the eye alone.
-class MessageLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-};
-
-class AccessibleMessageLabel : public QAccessibleWidget {
-public:
-    explicit AccessibleMessageLabel(MessageLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? static_cast<QLabel*>(widget())->text()
-                                      : QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.invisible = true;
-        return state;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Orca 48, beside Qt 6.8, passes over a label of fewer than three words ("Bravo !!!") and
+        // reads the alert's description first; Orca 43, beside Qt 6.4, would read it twice.
+        if (t == QAccessible::Description) {
+            return static_cast<NotificationBox*>(widget())->text();
+        }
+#endif
+        return QAccessibleWidget::text(t);
     }
 };
 
 } // namespace
 
 NotificationBox::NotificationBox(QWidget* owner, const QString& title, const QString& text)
-    : QDialog(owner), label_(new MessageLabel(this)), ok_(nullptr) {
+    : QDialog(owner), label_(new QLabel(this)), ok_(nullptr) {
     // A box is read and closed, never minimised or maximised. Window managers read this; the
     // title bar Qt 6.4 draws itself on Wayland offers both whatever is asked.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -236,9 +217,6 @@ void NotificationBox::centreOnScreen() {
 QAccessibleInterface* accessibleNotificationBox(const QString& className, QObject* object) {
     if (className == QLatin1String(NotificationBox::staticMetaObject.className())) {
         return new AccessibleNotificationBox(static_cast<NotificationBox*>(object));
-    }
-    if (className == QLatin1String(MessageLabel::staticMetaObject.className())) {
-        return new AccessibleMessageLabel(static_cast<MessageLabel*>(object));
     }
     return nullptr;
 }
