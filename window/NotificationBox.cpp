@@ -116,22 +116,47 @@ private:
     QList<QPointer<NotificationBox>> open_;
 };
 
-// Read out whole by a screen reader as it appears, as a desktop's message dialog is.
-class AccessibleNotificationBox : public QAccessibleWidget {
+// Read out whole by a screen reader as it appears, as a desktop's message dialog is. The alert
+// carries its message as its own text too: a screen reader that reads an alert's text before the
+// labels inside it would otherwise pass over a short message as a likely caption.
+class AccessibleNotificationBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleNotificationBox(NotificationBox* box)
         : QAccessibleWidget(box, QAccessible::AlertMessage) {}
 
-    QString text(QAccessible::Text t) const override {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        // Orca 48, beside Qt 6.8, passes over a label of fewer than three words ("Bravo !!!") and
-        // reads the alert's description first; Orca 43, beside Qt 6.4, would read it twice.
-        if (t == QAccessible::Description) {
-            return static_cast<NotificationBox*>(widget())->text();
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
         }
-#endif
-        return QAccessibleWidget::text(t);
+        return QAccessibleWidget::interface_cast(type);
     }
+
+    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    QString text(int startOffset, int endOffset) const override {
+        return message().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(message().size()); }
+
+    // Read only, never selected, with no caret of its own.
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString message() const { return static_cast<NotificationBox*>(widget())->text(); }
 };
 
 } // namespace
@@ -238,5 +263,3 @@ void showNotificationBox(QWidget* owner, const QString& title, const QString& te
 }
 
 } // namespace guizzoli
-
-#include "NotificationBox.moc"

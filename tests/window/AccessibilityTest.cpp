@@ -343,25 +343,28 @@ TEST_F(AccessibilityTest, theControlThatOpensABoxIsNotAnnouncedAgainAsTheBoxOpen
     EXPECT_EQ(announced.count(button("Stop"), QAccessible::Focus), focusedBefore);
 }
 
-// A message box is an alert, announced as it appears, with its text among what is read out.
-TEST_F(AccessibilityTest, aMessageBoxIsAnnouncedAsAnAlert) {
+// A message box is an alert, announced as it appears, titled, with its whole text as the alert's
+// own text and in the label inside it, and no description, which a screen reader would read again.
+TEST_F(AccessibilityTest, aMessageBoxIsAnnouncedAsAnAlertWithItsText) {
+    const QString information =
+        QStringLiteral("Guizzoli \nby Morvane\nVersione 1.3.1.0 del 09/03/2001");
     bool checked = false;
     boxes.whenNextBoxOpens([&](NotificationBox& box) {
         QAccessibleInterface* alert = accessible(&box);
         EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
         EXPECT_EQ(alert->text(QAccessible::Name), QString::fromUtf8(title));
-        EXPECT_EQ(announced.count(&box, QAccessible::Alert), 1);
-        bool textRead = false;
-        for (int i = 0; i < alert->childCount(); ++i) {
-            textRead = textRead || alert->child(i)->text(QAccessible::Name) == box.text();
-        }
-        EXPECT_TRUE(textRead) << box.text().toStdString();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        // Whole in the description too, which Debian 13's screen reader reads before the labels.
-        EXPECT_EQ(alert->text(QAccessible::Description), box.text());
-#else
         EXPECT_EQ(alert->text(QAccessible::Description), QString());
-#endif
+        EXPECT_EQ(announced.count(&box, QAccessible::Alert), 1);
+        ASSERT_NE(alert->textInterface(), nullptr);
+        EXPECT_EQ(alert->textInterface()->text(0, alert->textInterface()->characterCount()),
+                  information);
+        std::vector<QString> labels;
+        for (int i = 0; i < alert->childCount(); ++i) {
+            if (alert->child(i)->role() == QAccessible::StaticText) {
+                labels.push_back(alert->child(i)->text(QAccessible::Name));
+            }
+        }
+        EXPECT_EQ(labels, std::vector<QString>{information});
         checked = true;
         QTest::keyClick(&box, Qt::Key_Return);
     });
