@@ -163,8 +163,7 @@ private:
 
 NotificationBox::NotificationBox(QWidget* owner, const QString& title, const QString& text)
     : QDialog(owner), label_(new QLabel(this)), ok_(nullptr) {
-    // A box is read and closed, never minimised or maximised. Window managers read this; the
-    // title bar Qt 6.4 draws itself on Wayland offers both whatever is asked.
+    // A box is read and closed, never minimised or maximised, as the window manager is asked.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(title);

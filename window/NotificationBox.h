@@ -39,7 +39,6 @@ private:
     QLabel* label_;
     QPushButton* ok_;
     QMargins centredWithFrame_;
-    bool centred_ = false;
 };
 
 /// Shows a NotificationBox over `owner` and returns once the player has closed it; the owner's
