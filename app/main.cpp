@@ -1,7 +1,6 @@
 #include "AccessibleInterfaces.h"
 #include "ApplicationTitle.h"
 #include "BuildInfo.h"
-#include "CloseWhileBoxOpen.h"
 #include "CommandLine.h"
 #include "DesktopSounds.h"
 #include "DisplayCheck.h"
@@ -59,7 +58,6 @@ int main(int argc, char* argv[]) {
     installAccessibleInterfaces();
     DesktopSounds sounds;
     TForm1 Form1(sounds, title);
-    const CloseWhileBoxOpen closeWhileBoxOpen(Form1);
     Form1.show();
     const int status = QApplication::exec();
     // Qt 6.4's Wayland client can deadlock while it takes its connection down: the display's

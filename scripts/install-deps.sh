@@ -28,7 +28,7 @@ play_packages() {
     fi
     packages+=(
         g++ cmake ninja-build pkg-config
-        qt6-base-dev qt6-base-private-dev qt6-svg-dev "$svg_icon_engine" qt6-wayland
+        qt6-base-dev qt6-svg-dev "$svg_icon_engine" qt6-wayland
         libcanberra-dev sound-theme-freedesktop libcanberra-pulse
         fonts-dejavu-core fonts-dejavu-extra
         libxcb1-dev
@@ -38,6 +38,7 @@ test_packages() {
     packages+=(
         pulseaudio
         libgtest-dev libgmock-dev libbenchmark-dev valgrind librapidcheck-dev
+        qt6-base-private-dev # the offscreen accessibility test turns Qt's accessibility on
         fonts-open-sans
         xvfb xauth xdotool x11-utils openbox imagemagick
         wmctrl x11-xserver-utils strace dbus-daemon

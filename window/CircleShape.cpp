@@ -1,7 +1,8 @@
 #include "CircleShape.h"
 
+#include "NotificationBox.h"
+
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -38,11 +39,9 @@ public:
     }
 
 private:
-    // Hidden, disabled or behind a modal box, the circle would not get the mouse either.
+    // Hidden, disabled or behind a box, the circle would not get the mouse either.
     static bool takesPresses(const QWidget& circle) {
-        const QWidget* modal = QApplication::activeModalWidget();
-        return circle.isVisible() && circle.isEnabled() &&
-               (modal == nullptr || modal->isAncestorOf(&circle));
+        return circle.isVisible() && circle.isEnabled() && NotificationBox::newest() == nullptr;
     }
 };
 

@@ -46,7 +46,8 @@ public:
             }
         }
         for (QWidget* control : window_.findChildren<QWidget*>()) {
-            if (control->focusPolicy() != Qt::NoFocus) {
+            // The boxes are the window's children, yet windows of their own: theirs is the focus.
+            if (control->window() == &window_ && control->focusPolicy() != Qt::NoFocus) {
                 policies_.append({control, control->focusPolicy()});
                 control->setFocusPolicy(Qt::NoFocus);
             }

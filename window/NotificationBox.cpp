@@ -1,30 +1,31 @@
 #include "NotificationBox.h"
 
 #include "FocusRules.h"
-#include "FrameExtents.h"
 #include "LineWrap.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QLayout>
-#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace guizzoli {
 
 namespace {
 
-// The desktop writes the title in its own title font, most often bold and larger than the
-// text's; beside it stand the box's icon and its close button, each about as wide as the
-// title bar is high, some twice the font's height. Qt's own allowance for them is a fixed
-// 50 pixels, which leaves a short box's title cut off under several window managers.
+// The desktop writes the title in its own title font, most often bold and larger than the text's,
+// beside the box's icon and its close button, each about as wide as the title bar is high, some
+// twice the font's height: a short message must not leave the title cut off.
 int widthForTitle(const QString& title) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setBold(true);
@@ -32,111 +33,232 @@ int widthForTitle(const QString& title) {
     return metrics.horizontalAdvance(title) + 4 * metrics.height();
 }
 
-// A box owned by the window stays above it and goes with it, but Qt would centre it on the
-// window; it belongs in the middle of the screen.
-class ScreenCentredMessageBox : public QMessageBox {
-    Q_OBJECT
+// The boxes open now, oldest first. While there are any, the program itself keeps the player's
+// input from every window but the newest box: the boxes are not Qt-modal, so that the desktop's
+// close of the main window still reaches it.
+class InputHeldForBoxes : public QObject {
 public:
-    explicit ScreenCentredMessageBox(QWidget* owner)
-        : QMessageBox(owner),
-          // An X11 window manager frames the box only once it is shown: centred without its
-          // frame, the box would stand half a title bar too high. A box the player has dragged
-          // keeps its frame, and its place.
-          frameExtents_(*this, [this](QMargins frame) {
-              if (frame != centredWithFrame_) {
-                  centreOnScreen(frame);
-              }
-          }) {
-        // A box is read and closed, never minimised or maximised. Window managers read this;
-        // the title bar Qt 6.4 draws itself on Wayland offers both whatever is asked.
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint);
+    static InputHeldForBoxes& instance() {
+        static InputHeldForBoxes held;
+        return held;
     }
+
+    void opened(NotificationBox* box) {
+        if (open_.isEmpty()) {
+            QCoreApplication::instance()->installEventFilter(this);
+        }
+        open_.append(box);
+    }
+
+    void closed(NotificationBox* box) {
+        open_.removeAll(box);
+        open_.removeAll(nullptr);
+        if (open_.isEmpty()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+        }
+    }
+
+    NotificationBox* newest() const { return open_.isEmpty() ? nullptr : open_.last().data(); }
 
 protected:
-    bool event(QEvent* event) override {
-        const bool handled = QMessageBox::event(event);
-        // Qt's message box sizes itself anew, its text rewrapped, whenever its layout asks to.
-        if (event->type() == QEvent::LayoutRequest && isVisible()) {
-            fitToLines();
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        NotificationBox* box = newest();
+        if (box == nullptr || addressedTo(*box, watched)) {
+            return false;
         }
-        return handled;
-    }
-
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event); // settles the size, the text rewrapped at its own limit
-        fitToLines();
-        centreOnScreen(windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins());
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            event->accept(); // taken, so that no shortcut or access key acts on it
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+            return true;
+        case QEvent::WindowActivate:
+            // A click on the window behind hands it the activation: the box takes it back.
+            if (auto* window = qobject_cast<QWidget*>(watched);
+                window != nullptr && window->isWindow()) {
+                QTimer::singleShot(0, box, [this, box] {
+                    if (box == newest()) {
+                        box->raise();
+                        box->activateWindow();
+                    }
+                });
+            }
+            return false;
+        default:
+            return false;
+        }
     }
 
 private:
-    // The text comes wrapped already, at half the screen's width; the label shows its lines as
-    // they are, where Qt's message box would wrap them again within its own narrower limit.
-    void fitToLines() {
-        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            label->setWordWrap(false);
+    static bool addressedTo(const NotificationBox& box, QObject* watched) {
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+            return widget->window() == &box;
         }
-        layout()->activate();
-        const QSize needed = layout()->totalMinimumSize();
-        setFixedSize(std::max(needed.width(), widthForTitle(windowTitle())), needed.height());
-        // What the changes above ask of the layout is done: asking again would rewrap the text.
-        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        if (auto* window = qobject_cast<QWindow*>(watched)) {
+            return window == box.windowHandle();
+        }
+        return true; // not a window's: no input of the player's
     }
 
-    // Placed by its inside, which Qt places exactly whatever it believes of the frame.
-    void centreOnScreen(QMargins frame) {
-        centredWithFrame_ = frame;
-        QRect framed = rect().marginsAdded(frame);
-        framed.moveCenter(screen()->availableGeometry().center());
-        setGeometry(framed.marginsRemoved(frame));
+    QList<QPointer<NotificationBox>> open_;
+};
+
+// Read out whole by a screen reader as it appears, as a desktop's message dialog is. The alert
+// carries its message as its own text too: a screen reader that reads an alert's text before the
+// labels inside it would otherwise pass over a short message as a likely caption.
+class AccessibleNotificationBox : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleNotificationBox(NotificationBox* box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
     }
 
-    QMargins centredWithFrame_;
-    FrameExtents frameExtents_;
+    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    QString text(int startOffset, int endOffset) const override {
+        return message().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(message().size()); }
+
+    // Read only, never selected, with no caret of its own.
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString message() const { return static_cast<NotificationBox*>(widget())->text(); }
 };
 
 } // namespace
 
+NotificationBox::NotificationBox(QWidget* owner, const QString& title, const QString& text)
+    : QDialog(owner), label_(new QLabel(this)), ok_(nullptr) {
+    // A box is read and closed, never minimised or maximised, as the window manager is asked.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(title);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setTextInteractionFlags(Qt::NoTextInteraction);
+    label_->setText(wrapLines(text, label_->fontMetrics(), screen()->geometry().width() / 2));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    ok_->setText(QStringLiteral("OK"));
+    ok_->setIcon({}); // the plain button of a desktop message box
+    ok_->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label_);
+    layout->addWidget(buttons);
+    // Neither dragged larger nor smaller: the text's lines as they are, the title whole.
+    const QSize needed = layout->totalSizeHint();
+    setFixedSize(std::max(needed.width(), widthForTitle(title)), needed.height());
+}
+
+NotificationBox::~NotificationBox() {
+    InputHeldForBoxes::instance().closed(this);
+}
+
+QString NotificationBox::text() const {
+    return label_->text();
+}
+
+NotificationBox* NotificationBox::newest() {
+    return InputHeldForBoxes::instance().newest();
+}
+
+void NotificationBox::run() {
+    InputHeldForBoxes::instance().opened(this);
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    if (isVisible()) {
+        loop.exec(QEventLoop::DialogExec);
+    }
+    InputHeldForBoxes::instance().closed(this);
+}
+
+void NotificationBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    centreOnScreen();
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+bool NotificationBox::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // An X11 window manager frames the box once it is shown, and tells the frame as it moves
+    // the box into it: centred without its frame, the box would stand half a title bar too high.
+    // A box the player has dragged keeps its frame, and its place.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) && isVisible() &&
+        windowHandle() != nullptr && windowHandle()->frameMargins() != centredWithFrame_) {
+        centreOnScreen();
+    }
+    return handled;
+}
+
+void NotificationBox::centreOnScreen() {
+    centredWithFrame_ = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    // Placed by its inside, which Qt places exactly whatever it believes of the frame.
+    QRect framed = QRect(QPoint(), size()).marginsAdded(centredWithFrame_);
+    framed.moveCenter(screen()->availableGeometry().center());
+    setGeometry(framed.marginsRemoved(centredWithFrame_));
+}
+
 // Every box tells the player something they have to take in before playing on: screen readers
-// read out the whole of an alert when it appears, as they do for a desktop's message dialogs.
+// read out the whole of an alert when it appears.
 QAccessibleInterface* accessibleNotificationBox(const QString& className, QObject* object) {
-    if (className == QLatin1String(ScreenCentredMessageBox::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    if (className == QLatin1String(NotificationBox::staticMetaObject.className())) {
+        return new AccessibleNotificationBox(static_cast<NotificationBox*>(object));
     }
     return nullptr;
 }
 
 void showNotificationBox(QWidget* owner, const QString& title, const QString& text) {
-    ScreenCentredMessageBox box(owner);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(title);
-    box.setTextFormat(Qt::PlainText);
-    const int halfScreen = box.screen()->geometry().width() / 2;
-    box.setText(wrapLines(text, box.fontMetrics(), halfScreen));
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Screen readers read an alert's text from the labels inside it, but Orca 48, the one beside
-    // Qt 6.8 on the desktops, passes over a label of fewer than three words as a likely caption:
-    // "Bravo !!!" would go unheard. It reads the alert's description first, whole. Orca 43, beside
-    // Qt 6.4, reads the labels and then the description too, which would say the text twice.
-    box.setAccessibleDescription(box.text());
-#endif
-    box.setStandardButtons(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setIcon({}); // the plain button of a desktop message box
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
+    std::optional<FocusHeldWhileBoxOpen> held;
     if (owner != nullptr) {
-        const FocusHeldWhileBoxOpen held(*owner);
-        box.exec();
-    } else {
-        box.exec();
+        held.emplace(*owner);
     }
-    // The owner takes the activation back, and with it gives the focus to its first enabled tab
-    // stop, whether or not the window manager hands activation back to it.
-    if (owner != nullptr) {
+    NotificationBox box(owner, title, text);
+    box.run();
+    // The next box down takes the input back, or else the owner, which gives the focus to its
+    // first enabled tab stop, whether or not the window manager hands activation back to it.
+    if (NotificationBox* below = NotificationBox::newest()) {
+        below->activateWindow();
+    } else if (owner != nullptr) {
         owner->activateWindow();
     }
 }
 
 } // namespace guizzoli
-
-#include "NotificationBox.moc"

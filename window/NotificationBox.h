@@ -1,17 +1,48 @@
 #pragma once
 
+#include <QDialog>
 #include <QString>
 
 class QAccessibleInterface;
+class QLabel;
 class QObject;
+class QPushButton;
 class QWidget;
 
 namespace guizzoli {
 
-/// Shows `text` in a modal box with no icon and one "OK" button, under `title`, centred on the
-/// screen, its lines wrapped at half the screen's width; returns once the player has closed it
-/// with Enter, Esc, the button or the title bar. The owner takes no input meanwhile, but its
-/// timers tick on.
+/// A message: `text` under `title`, with no icon and one "OK" button, centred on the screen, its
+/// lines wrapped at half the screen's width. Enter, Esc, the button and the title bar close it.
+class NotificationBox : public QDialog {
+    Q_OBJECT
+public:
+    NotificationBox(QWidget* owner, const QString& title, const QString& text);
+    ~NotificationBox() override;
+
+    QString text() const;
+    QPushButton* okButton() const { return ok_; }
+
+    /// Shows the box and returns once it is closed. Until then the program holds every window's
+    /// input but the newest box's, while timers tick on and the desktop can still close the owner.
+    void run();
+
+    /// The box that takes input now, the last opened of those open; null when none is.
+    static NotificationBox* newest();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void centreOnScreen();
+
+    QLabel* label_;
+    QPushButton* ok_;
+    QMargins centredWithFrame_;
+};
+
+/// Shows a NotificationBox over `owner` and returns once the player has closed it; the owner's
+/// controls take no input meanwhile.
 void showNotificationBox(QWidget* owner, const QString& title, const QString& text);
 
 /// The box's interface for assistive technologies, as a factory QAccessible installs.

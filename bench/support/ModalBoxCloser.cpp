@@ -1,7 +1,8 @@
 #include "ModalBoxCloser.h"
 
+#include "NotificationBox.h"
+
 #include <QApplication>
-#include <QWidget>
 
 namespace guizzoli::bench {
 
@@ -10,19 +11,16 @@ ModalBoxCloser::ModalBoxCloser() {
 }
 
 bool ModalBoxCloser::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show) {
-        const auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget != nullptr && widget->isWindow() && widget->isModal()) {
-            // Once its own event loop runs, like a click on its button.
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    if (QWidget* box = QApplication::activeModalWidget()) {
-                        box->close();
-                    }
-                },
-                Qt::QueuedConnection);
-        }
+    if (event->type() == QEvent::Show && qobject_cast<NotificationBox*>(watched) != nullptr) {
+        // Once its own event loop runs, like a click on its button.
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                if (NotificationBox* box = NotificationBox::newest()) {
+                    box->close();
+                }
+            },
+            Qt::QueuedConnection);
     }
     return false;
 }

@@ -4,7 +4,7 @@
 
 namespace guizzoli::bench {
 
-/// Closes every modal window as soon as it shows, as a player would, so that a benchmark can play
+/// Closes every message box as soon as it shows, as a player would, so that a benchmark can play
 /// game after game: the end of each game shows a verdict in a message box.
 class ModalBoxCloser : public QObject {
     Q_OBJECT

@@ -113,10 +113,11 @@ def read_and_close_box(text, focus_after):
     check(box.name == "Guizzoli", f"the box is named {box.name!r}")
     texts = [a.name for a in find_all(box, "label") if a.name]
     check(texts == [text], f"the box reads {texts}, not {text!r}")
-    # Described by its text from Qt 6.8, whose desktops' screen reader reads the description and
-    # passes over a short label; before, the text is read from the label alone.
-    description = text if ANNOUNCED else ""
-    check(box.description == description, f"the box is described as {box.description!r}")
+    # The alert's own text is the message too: a screen reader that reads it before the labels
+    # passes over a short label as a likely caption. No description, which would be read twice.
+    own_text = box.queryText().getText(0, -1)
+    check(own_text == text, f"the box's own text is {own_text!r}")
+    check(box.description == "", f"the box is described as {box.description!r}")
     ok = find(box, "push button", "OK")
     if display == "x11":
         wait_until(lambda: "focused" in states(ok), f"the focus on the OK of {text!r}")

@@ -17,6 +17,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -302,7 +303,7 @@ TEST_F(AccessibilityTest, aHiddenOrBlockedCircleIgnoresThePressAction) {
     EXPECT_TRUE(heard.empty());
 
     startGame("Difficile");
-    boxes.whenNextBoxOpens([this](QMessageBox& box) {
+    boxes.whenNextBoxOpens([this](NotificationBox& box) {
         press(circle("Cerchio"));
         QTest::keyClick(&box, Qt::Key_Return);
     });
@@ -331,7 +332,7 @@ TEST_F(AccessibilityTest, theControlThatOpensABoxIsNotAnnouncedAgainAsTheBoxOpen
     ASSERT_EQ(focused(), button("Stop"));
     const int focusedBefore = announced.count(button("Stop"), QAccessible::Focus);
     int focusedWhileBoxOpen = -1;
-    boxes.whenNextBoxOpens([&](QMessageBox& box) {
+    boxes.whenNextBoxOpens([&](NotificationBox& box) {
         QTest::qWait(100); // the window's deactivation and what follows it
         focusedWhileBoxOpen = announced.count(button("Stop"), QAccessible::Focus);
         QTest::keyClick(&box, Qt::Key_Return);
@@ -342,25 +343,28 @@ TEST_F(AccessibilityTest, theControlThatOpensABoxIsNotAnnouncedAgainAsTheBoxOpen
     EXPECT_EQ(announced.count(button("Stop"), QAccessible::Focus), focusedBefore);
 }
 
-// A message box is an alert, announced as it appears, with its text among what is read out.
-TEST_F(AccessibilityTest, aMessageBoxIsAnnouncedAsAnAlert) {
+// A message box is an alert, announced as it appears, titled, with its whole text as the alert's
+// own text and in the label inside it, and no description, which a screen reader would read again.
+TEST_F(AccessibilityTest, aMessageBoxIsAnnouncedAsAnAlertWithItsText) {
+    const QString information =
+        QStringLiteral("Guizzoli \nby Morvane\nVersione 1.3.1.0 del 09/03/2001");
     bool checked = false;
-    boxes.whenNextBoxOpens([&](QMessageBox& box) {
+    boxes.whenNextBoxOpens([&](NotificationBox& box) {
         QAccessibleInterface* alert = accessible(&box);
         EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
         EXPECT_EQ(alert->text(QAccessible::Name), QString::fromUtf8(title));
-        EXPECT_EQ(announced.count(&box, QAccessible::Alert), 1);
-        bool textRead = false;
-        for (int i = 0; i < alert->childCount(); ++i) {
-            textRead = textRead || alert->child(i)->text(QAccessible::Name) == box.text();
-        }
-        EXPECT_TRUE(textRead) << box.text().toStdString();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        // Whole in the description too, which Debian 13's screen reader reads before the labels.
-        EXPECT_EQ(alert->text(QAccessible::Description), box.text());
-#else
         EXPECT_EQ(alert->text(QAccessible::Description), QString());
-#endif
+        EXPECT_EQ(announced.count(&box, QAccessible::Alert), 1);
+        ASSERT_NE(alert->textInterface(), nullptr);
+        EXPECT_EQ(alert->textInterface()->text(0, alert->textInterface()->characterCount()),
+                  information);
+        std::vector<QString> labels;
+        for (int i = 0; i < alert->childCount(); ++i) {
+            if (alert->child(i)->role() == QAccessible::StaticText) {
+                labels.push_back(alert->child(i)->text(QAccessible::Name));
+            }
+        }
+        EXPECT_EQ(labels, std::vector<QString>{information});
         checked = true;
         QTest::keyClick(&box, Qt::Key_Return);
     });

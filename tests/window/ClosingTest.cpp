@@ -1,15 +1,16 @@
 #include "WindowTest.h"
 
-#include "CloseWhileBoxOpen.h"
 #include "PlayerTexts.h"
 #include "TickTimer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <qpa/qwindowsysteminterface.h>
+#include <QWindow>
 
 #include <ostream>
 
@@ -57,15 +58,13 @@ public:
 
 // Closing the main window while one of its boxes is open ends everything at once: the box goes
 // with the window, and the rest of the verdict (the record announcements of a won game) or of
-// the game makes no sound, opens no box and lets no tick through. The program's watch for the
-// desktop's close lets its own close through.
+// the game makes no sound, opens no box and lets no tick through.
 TEST_P(ClosingTest, closingTheWindowWhileABoxIsOpenEndsEverythingAtOnce) {
-    const CloseWhileBoxOpen closeWhileBoxOpen(*form); // as the program makes it
     (this->*GetParam().prepare)();
     heard.clear();
 
     bool boxClosedWithTheWindow = false;
-    boxes.whenNextBoxOpens([&](QMessageBox& box) {
+    boxes.whenNextBoxOpens([&](NotificationBox& box) {
         form->close();
         boxClosedWithTheWindow = !box.isVisible();
         if (box.isVisible()) {
@@ -82,21 +81,19 @@ TEST_P(ClosingTest, closingTheWindowWhileABoxIsOpenEndsEverythingAtOnce) {
     EXPECT_FALSE(timer()->isEnabled());
 }
 
-// The desktop's close of the main window, which Qt would drop while a box blocks the window, ends
-// the program all the same: handed to Qt as a window manager's close arrives, from inside the
-// program's own loop, it closes the box and the window, nothing more is heard, and the program's
-// loop returns.
+// The desktop's close of the main window ends the program while a box is open: no window is
+// modal, since Qt would drop the close of a window a modal one blocks. Handed to the window as a
+// window manager's close arrives, from inside the program's own loop, it closes the box and the
+// window, nothing more is heard, and the program's loop returns.
 TEST_P(ClosingTest, theDesktopsCloseWhileABoxIsOpenEndsTheProgram) {
-    const CloseWhileBoxOpen closeWhileBoxOpen(*form); // as the program makes it
     (this->*GetParam().prepare)();
     heard.clear();
 
     bool boxClosedWithTheWindow = false;
-    boxes.whenNextBoxOpens([&](QMessageBox& box) {
-        QWindowSystemInterface::handleCloseEvent(form->windowHandle());
-        // The box's own loop hands the close to Qt, as it would a window manager's.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [] { return QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0; }));
+    boxes.whenNextBoxOpens([&](NotificationBox& box) {
+        EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << "the desktop's close would be lost";
+        QCloseEvent desktopsClose;
+        QCoreApplication::sendEvent(form->windowHandle(), &desktopsClose);
         boxClosedWithTheWindow = !box.isVisible();
         if (box.isVisible() || form->isVisible()) {
             box.done(0);

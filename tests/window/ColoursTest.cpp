@@ -86,7 +86,7 @@ TEST_F(ColoursTest, theCountersShowTheirColourBandsThroughAWholeGame) {
     }
 
     TColor inkDuringTheVerdict{};
-    boxes.whenNextBoxOpens([&](QMessageBox& box) {
+    boxes.whenNextBoxOpens([&](NotificationBox& box) {
         inkDuringTheVerdict = ink("Tempo");
         box.accept();
     });

@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <map>
@@ -19,12 +21,6 @@
 
 namespace guizzoli::testing {
 namespace {
-
-/// A key as the keyboard sends it, through the window system; `repeat` marks an automatic repeat.
-void sendKey(QWidget& window, Qt::Key key, bool repeat = false) {
-    qt_handleKeyEvent(window.windowHandle(), QEvent::KeyPress, key, Qt::NoModifier, {}, repeat);
-    qt_handleKeyEvent(window.windowHandle(), QEvent::KeyRelease, key, Qt::NoModifier, {}, repeat);
-}
 
 class MenuTest : public WindowTest {
 protected:
@@ -222,7 +218,7 @@ TEST_F(MenuTest, theMenusStopClearsTheRecordsBeforeJudging) {
 TEST_F(MenuTest, f1ShowsTheInformationWhileTheGameGoesOn) {
     key(Qt::Key_Return);
     const std::string tempoBefore = text("Tempo");
-    boxes.whenNextBoxOpens([&](QMessageBox& box) {
+    boxes.whenNextBoxOpens([&](NotificationBox& box) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return text("Tempo") != tempoBefore; }))
             << "a tick arrived while the box was open";
         box.accept();
@@ -233,19 +229,40 @@ TEST_F(MenuTest, f1ShowsTheInformationWhileTheGameGoesOn) {
     EXPECT_EQ(text("Tentativi"), "1");
 }
 
-// While a box is open the window takes no input: neither keys nor presses reach it.
+// While a box is open the window takes no input: no key, shortcut, access key or press reaches it,
+// and the box stays open, the newest one, over a game that counts down behind it.
 TEST_F(MenuTest, theWindowTakesNoInputWhileABoxIsOpen) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_F5, Qt::NoModifier},     {Qt::Key_F9, Qt::NoModifier},
+        {Qt::Key_F12, Qt::NoModifier},    {Qt::Key_F1, Qt::NoModifier},
+        {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_S, Qt::AltModifier},     {Qt::Key_S, Qt::NoModifier},
+        {Qt::Key_F, Qt::AltModifier},     {Qt::Key_D, Qt::NoModifier},
+    };
     key(Qt::Key_Return);
-    boxes.whenNextBoxOpens([&](QMessageBox& box) {
-        sendKey(*form, Qt::Key_F5);
-        sendKey(*form, Qt::Key_Escape);
+    boxes.whenNextBoxOpens([&](NotificationBox& box) {
+        for (const auto& [pressed, modifiers] : keys) {
+            const QString letter =
+                modifiers == Qt::NoModifier && pressed >= Qt::Key_A && pressed <= Qt::Key_Z
+                    ? QString(QChar(u'a' + (pressed - Qt::Key_A)))
+                    : QString();
+            qt_handleKeyEvent(form->windowHandle(), QEvent::KeyPress, pressed, modifiers, letter);
+            qt_handleKeyEvent(form->windowHandle(), QEvent::KeyRelease, pressed, modifiers, letter);
+            EXPECT_EQ(NotificationBox::newest(), &box)
+                << QKeySequence(pressed | modifiers).toString().toStdString();
+        }
         pressOnTarget();
+        pressAt(button("Stop"), button("Stop")->rect().center());
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened";
         box.accept();
     });
     key(Qt::Key_F1);
     EXPECT_EQ(heard, (Perceptions{"tada", box(expected::information)}));
     EXPECT_EQ(text("Tentativi"), "1");
     EXPECT_EQ(text("Centri"), "0");
+    EXPECT_TRUE(level("Medio")->isChecked()) << "the level's letter chose Difficile";
+    EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(timer()->isEnabled());
 }
 

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -24,19 +23,29 @@ protected:
     OpenedBoxes boxes;
 };
 
-// The box has the given title, no icon, one button "OK", and stands in the middle of the screen.
+/// The box's buttons, as the player sees them.
+QList<QAbstractButton*> buttonsOf(const NotificationBox& box) {
+    return box.findChildren<QAbstractButton*>();
+}
+
+// The box has the given title, no icon, one button "OK", shows the text alone, and stands in the
+// middle of the screen.
 TEST_F(NotificationBoxTest, aBoxIsTitledPlainAndCentredOnTheScreen) {
     QWidget owner;
     owner.setGeometry(10, 10, 200, 100);
     owner.show();
-    boxes.whenNextBoxOpens([](QMessageBox& box) {
+    boxes.whenNextBoxOpens([](NotificationBox& box) {
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Guizzoli"));
         EXPECT_EQ(box.text(), QStringLiteral("Bravo !!!"));
-        EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
-        ASSERT_EQ(box.buttons().size(), 1);
-        EXPECT_EQ(box.buttons().front()->text().remove(QLatin1Char('&')), QStringLiteral("OK"));
-        EXPECT_TRUE(box.buttons().front()->icon().isNull());
-        EXPECT_TRUE(box.isModal());
+        const QList<QLabel*> labels = box.findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front()->text(), QStringLiteral("Bravo !!!"));
+        EXPECT_EQ(labels.front()->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(labels.front()->pixmap().isNull()) << "no icon";
+        ASSERT_EQ(buttonsOf(box).size(), 1);
+        EXPECT_EQ(buttonsOf(box).front()->text(), QStringLiteral("OK"));
+        EXPECT_TRUE(buttonsOf(box).front()->icon().isNull());
+        EXPECT_TRUE(buttonsOf(box).front()->isVisible());
         const QPoint offCentre =
             box.frameGeometry().center() - box.screen()->availableGeometry().center();
         EXPECT_LE(offCentre.manhattanLength(), 2) << "centred on the screen, not on the owner";
@@ -48,26 +57,51 @@ TEST_F(NotificationBoxTest, aBoxIsTitledPlainAndCentredOnTheScreen) {
 
 struct ClosingWay {
     const char* name;
-    std::function<void(QMessageBox&)> close;
+    std::function<void(NotificationBox&)> close;
 };
 
 // Enter, the keypad's Enter, Esc, the button and the title bar's close button each close the box.
 TEST_F(NotificationBoxTest, everyWayOfClosingTheBoxReturns) {
     const ClosingWay ways[] = {
-        {"Return", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }},
+        {"Return", [](NotificationBox& box) { QTest::keyClick(&box, Qt::Key_Return); }},
         {"keypad Enter",
-         [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier); }},
-        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+         [](NotificationBox& box) { QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Escape", [](NotificationBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
         {"the OK button",
-         [](QMessageBox& box) { QTest::mouseClick(box.buttons().front(), Qt::LeftButton); }},
-        {"the close button", [](QMessageBox& box) { box.close(); }},
+         [](NotificationBox& box) { QTest::mouseClick(buttonsOf(box).front(), Qt::LeftButton); }},
+        {"the close button", [](NotificationBox& box) { box.close(); }},
     };
     for (const ClosingWay& way : ways) {
         SCOPED_TRACE(way.name);
-        boxes.whenNextBoxOpens([&way](QMessageBox& box) { way.close(box); });
+        boxes.whenNextBoxOpens([&way](NotificationBox& box) { way.close(box); });
         showNotificationBox(nullptr, QStringLiteral("Guizzoli"), QStringLiteral("Testo"));
     }
     EXPECT_EQ(boxes.seen().size(), std::size(ways));
+}
+
+// Boxes stack: while a later box is open the earlier one takes no input, and the activation that a
+// click hands to the window behind goes back to the newest box.
+TEST_F(NotificationBoxTest, onlyTheNewestBoxTakesInput) {
+    QWidget owner;
+    owner.show();
+    boxes.whenNextBoxOpens([&](NotificationBox& first) {
+        boxes.whenNextBoxOpens([&](NotificationBox& second) {
+            QTest::keyClick(&first, Qt::Key_Return);
+            QTest::keyClick(&first, Qt::Key_Escape);
+            QTest::mouseClick(buttonsOf(first).front(), Qt::LeftButton);
+            EXPECT_TRUE(first.isVisible());
+            EXPECT_EQ(NotificationBox::newest(), &second);
+            owner.activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return second.isActiveWindow(); }));
+            QTest::keyClick(&second, Qt::Key_Return);
+        });
+        showNotificationBox(&owner, QStringLiteral("Guizzoli"), QStringLiteral("Seconda"));
+        EXPECT_EQ(NotificationBox::newest(), &first);
+        QTest::keyClick(&first, Qt::Key_Return);
+    });
+    showNotificationBox(&owner, QStringLiteral("Guizzoli"), QStringLiteral("Prima"));
+    EXPECT_EQ(boxes.seen().size(), 2u);
+    EXPECT_EQ(NotificationBox::newest(), nullptr);
 }
 
 // A long line wraps at half the screen's width; line feeds of the text are kept.
@@ -77,7 +111,7 @@ TEST_F(NotificationBoxTest, longLinesWrapAtHalfTheScreensWidth) {
         longLine += QStringLiteral("parola%1 ").arg(word);
     }
     const QString text = QStringLiteral("Prima riga\n") + longLine.trimmed();
-    boxes.whenNextBoxOpens([&](QMessageBox& box) {
+    boxes.whenNextBoxOpens([&](NotificationBox& box) {
         const QStringList lines = box.text().split(QLatin1Char('\n'));
         EXPECT_GT(lines.size(), 2);
         EXPECT_EQ(lines.front(), QStringLiteral("Prima riga"));
@@ -106,15 +140,15 @@ int linesShown(const QLabel& label) {
 }
 
 // However long the message, the box shows the text wrapped at half the screen's width, and only
-// so: Qt's message box, left to itself, would wrap it again within its own narrower limit.
+// so: the label must not wrap it again within a narrower limit of its own.
 using NotificationBoxAtScale2Test = NotificationBoxTest;
 
 TEST_F(NotificationBoxAtScale2Test, theTextIsWrappedOnceAtHalfTheScreensWidth) {
-    boxes.whenNextBoxOpens([](QMessageBox& box) {
+    boxes.whenNextBoxOpens([](NotificationBox& box) {
         EXPECT_EQ(box.screen()->geometry().width(), 640) << "run on a 1280 px screen at scale 2";
         EXPECT_EQ(box.text(),
                   QStringLiteral("Ti consiglio una caraffa di caffè ed un paio d'occhiali\n!!!"));
-        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        if (auto* label = box.findChild<QLabel*>()) {
             EXPECT_EQ(linesShown(*label), 2) << "the lines as shown in the box";
         } else {
             ADD_FAILURE() << "no label in the box";
@@ -134,7 +168,7 @@ TEST_F(NotificationBoxTest, aBoxIsWideEnoughForItsTitle) {
     const char* const titles[] = {"Guizzoli", "Guizzoli, il gioco dei riflessi"};
     for (const char* title : titles) {
         SCOPED_TRACE(title);
-        boxes.whenNextBoxOpens([title](QMessageBox& box) {
+        boxes.whenNextBoxOpens([title](NotificationBox& box) {
             QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
             titleFont.setBold(true);
             const QFontMetrics metrics(titleFont);

@@ -22,7 +22,7 @@ OpenedBoxes::~OpenedBoxes() {
 
 bool OpenedBoxes::eventFilter(QObject* watched, QEvent* event) {
     // The box's own show, not the window system's later notices of it.
-    auto* box = qobject_cast<QMessageBox*>(watched);
+    auto* box = qobject_cast<NotificationBox*>(watched);
     if (box == nullptr || event->type() != QEvent::Show || event->spontaneous()) {
         return false;
     }
@@ -40,21 +40,21 @@ bool OpenedBoxes::eventFilter(QObject* watched, QEvent* event) {
     // if the test has ended meanwhile; the box is only touched while it exists.
     QMetaObject::invokeMethod(
         this,
-        [this, guarded = QPointer<QMessageBox>(box), script = std::move(script)] {
+        [this, guarded = QPointer<NotificationBox>(box), script = std::move(script)] {
             actOn(guarded.data(), script);
         },
         Qt::QueuedConnection);
     return false;
 }
 
-void OpenedBoxes::actOn(QMessageBox* box, const WhileOpen& script) {
+void OpenedBoxes::actOn(NotificationBox* box, const WhileOpen& script) {
     if (box == nullptr || !box->isVisible()) {
         if (script) {
             ADD_FAILURE() << "a scripted message box closed before its script ran";
         }
         return;
     }
-    const QPointer<QMessageBox> guarded(box);
+    const QPointer<NotificationBox> guarded(box);
     if (script) {
         script(*box);
     } else {

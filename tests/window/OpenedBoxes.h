@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMessageBox>
+#include "NotificationBox.h"
 #include <QObject>
 #include <QString>
 
@@ -21,7 +21,7 @@ public:
         QString title;
         QString text;
     };
-    using WhileOpen = std::function<void(QMessageBox& box)>;
+    using WhileOpen = std::function<void(NotificationBox& box)>;
     using Noted = std::function<void(const Seen& box)>;
 
     /// `noted` hears of each box as it opens, in order with whatever else the test notes.
@@ -38,7 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void actOn(QMessageBox* box, const WhileOpen& script);
+    void actOn(NotificationBox* box, const WhileOpen& script);
 
     Noted noted_;
     std::deque<WhileOpen> scripts_;
