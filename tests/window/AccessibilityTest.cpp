@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -126,8 +127,8 @@ TEST_F(AccessibilityTest, everyControlIsHeardUnderItsItalianNameAndRole) {
               QString::fromUtf8(expected::invitation));
 }
 
-// The levels are heard as members of "Difficoltà:", though drawn beside the frame rather than in
-// it: within it, once each, and still checked and chosen as radio buttons.
+// The levels are heard as members of "Difficoltà:": within it, once each, with their access
+// keys, and checked and chosen as radio buttons.
 TEST_F(AccessibilityTest, theLevelsAreHeardAsMembersOfTheirFrame) {
     QAccessibleInterface* group = accessible(control("lbDifficolta"));
     QAccessibleInterface* column = accessible(control("Comandi"));
@@ -141,6 +142,13 @@ TEST_F(AccessibilityTest, theLevelsAreHeardAsMembersOfTheirFrame) {
         QAccessibleInterface* member = accessible(level(name));
         EXPECT_EQ(member->parent()->object(), control("lbDifficolta")) << name;
         EXPECT_EQ(column->indexOfChild(member), -1) << name << " heard twice";
+    }
+    const std::pair<const char*, const char*> accessKeys[] = {
+        {"Facile", "Alt+A"}, {"Medio", "Alt+M"}, {"Difficile", "Alt+D"}, {"Impossibile", "Alt+P"}};
+    for (const auto& [name, keys] : accessKeys) {
+        EXPECT_EQ(QKeySequence(accessible(level(name))->text(QAccessible::Accelerator)),
+                  QKeySequence(QString::fromUtf8(keys)))
+            << name;
     }
     EXPECT_TRUE(accessible(level("Medio"))->state().checked);
     EXPECT_FALSE(accessible(level("Facile"))->state().checked);
