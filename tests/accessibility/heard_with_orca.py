@@ -47,12 +47,17 @@ def level(name):
     return ["Difficoltà: panel", "Difficoltà:", name, "selected radio button"]
 
 
-# The play area's invitation is a notification, spoken as it appears with the window.
+# The play area's invitation is a notification, spoken as it appears with the window: Orca 43
+# on one line with its role, before the focus; 48, which takes in the focus first, after it, its
+# role and its text on lines of their own.
 INVITATION = "Clicca sul pulsante 'Inizia'"
 # The window as its activation is presented; Orca 48, should it take in the focus first, names the
 # window as the focus's surroundings instead, without its role.
 WINDOW = ("Guizzoli frame", "Guizzoli") if ORCA >= 48 else "Guizzoli frame"
-BACK_TO_IDLE = [WINDOW, "notification " + INVITATION, button("Inizia")]
+if ORCA >= 48:
+    BACK_TO_IDLE = [WINDOW, button("Inizia"), "notification", INVITATION]
+else:
+    BACK_TO_IDLE = [WINDOW, "notification " + INVITATION, button("Inizia")]
 
 
 def key(name):
