@@ -4,7 +4,7 @@
 #include "CircleShape.h"
 #include "CounterDisplay.h"
 #include "DesignedLayout.h"
-#include "FocusRules.h"
+#include "FocusKeeper.h"
 #include "Glyphs.h"
 #include "GroupMembers.h"
 #include "KeyboardRoles.h"
@@ -168,7 +168,7 @@ BoardControls TForm1::createControls() {
     auto* Stop = place(new QPushButton(stopGlyph(), QStringLiteral("&Stop"), Comandi), "Stop");
     controls.buttons = {Inizia, Stop};
 
-    makeSelectedRadioTheTabStop({controls.levels.begin(), controls.levels.end()});
+    FocusKeeper::of(*this); // finds the levels, so that only the selected one is a tab stop
     presentAsMembers(*lbDifficolta, {controls.levels.begin(), controls.levels.end()});
     for (QPushButton* glyphed : controls.buttons) {
         glyphed->setIconSize(scale_.toPixels(designedGlyphSize));
