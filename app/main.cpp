@@ -60,10 +60,8 @@ int main(int argc, char* argv[]) {
     TForm1 Form1(sounds, title);
     Form1.show();
     const int status = QApplication::exec();
-    // Qt 6.4's Wayland client can deadlock while it takes its connection down: the display's
-    // destructor waits for its event thread, which waits for a read the main thread will never
-    // make, and the window is gone while the program runs on. Nothing is left to save, and what
-    // it holds the system takes back, so on Wayland the program ends here, at once.
+    // Taking the Wayland connection down can hang (docs/desktops.md); nothing is left to save,
+    // so on Wayland the program ends here, at once.
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         std::fflush(nullptr);
         std::_Exit(status);

@@ -2,7 +2,6 @@
 
 #include "CircleShape.h"
 #include "CounterDisplay.h"
-#include "GroupMembers.h"
 #include "NotificationBox.h"
 #include "PlayArea.h"
 
@@ -15,7 +14,6 @@ void installAccessibleInterfaces() {
     QAccessible::installFactory(accessibleNotificationBox);
     QAccessible::installFactory(accessibleCounterCaption);
     QAccessible::installFactory(accessiblePlayArea);
-    QAccessible::installFactory(accessibleGroupMembers);
 }
 
 } // namespace guizzoli

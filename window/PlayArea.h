@@ -3,23 +3,23 @@
 #include "RaisedPanel.h"
 
 #include <QFrame>
+#include <QLabel>
 
 class QAccessibleInterface;
 
 namespace guizzoli {
 
-/// The invitation the play area shows while no game runs, as screen readers meet it: a
-/// notification that appears with its text and goes when the text is emptied. Painted on the
-/// panel, the text alone would never be heard. It is announced once the window is active, after
-/// the window itself, whenever the desktop hands the activation back after a box.
-class PlayAreaInvitation : public QObject {
+/// The invitation the play area shows while no game runs, on one line in the middle of its
+/// panel. Screen readers meet it as a notification, which they speak as it appears: once the
+/// window is active, so that it is heard after the window itself at start-up and after a game's
+/// last box, never behind a box.
+class PlayAreaInvitation : public QLabel {
     Q_OBJECT
 public:
-    explicit PlayAreaInvitation(QWidget* area);
+    explicit PlayAreaInvitation(QWidget* panel);
 
-    QWidget* area() const { return area_; }
-    const QString& text() const { return text_; }
-    void setText(const QString& text);
+    /// Shows `text`, or nothing once it is empty.
+    void invite(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,8 +27,6 @@ protected:
 private:
     void announceShown();
 
-    QWidget* area_;
-    QString text_;
     bool announcePending_ = false;
 };
 
@@ -45,8 +43,6 @@ public:
 
     /// Shows `text` in the middle of the panel, for the eye and for screen readers.
     void setCaption(const QString& text);
-
-    PlayAreaInvitation* invitation() const { return invitation_; }
 
 private:
     RaisedPanel* client_;

@@ -6,7 +6,6 @@
 #include "DesignedLayout.h"
 #include "FocusKeeper.h"
 #include "Glyphs.h"
-#include "GroupMembers.h"
 #include "KeyboardRoles.h"
 #include "LevelTable.h"
 #include "MainMenu.h"
@@ -151,17 +150,24 @@ BoardControls TForm1::createControls() {
             place(counterDisplay(caption, counters, Comandi), design.display);
     }
 
-    // The frame only frames: the levels are the column's own children, one exclusive group.
     const QString difficolta = QStringLiteral("Difficoltà:");
     auto* lbDifficolta = place(new QGroupBox(difficolta, Comandi), "lbDifficolta");
     lbDifficolta->setFont(captionFont());
 
     auto* Inizia =
         place(new QPushButton(startGlyph(), QStringLiteral("&Inizia"), Comandi), "Inizia");
+    // The levels are the frame's children, one exclusive group, made after Inizia to follow it
+    // in the tab order. Their places are designed on the column; the frame's caption is bold,
+    // they are not.
+    QFont levelFont = windowFont();
+    levelFont.setBold(false);
     for (const LevelRow& row : levelTable) {
         const QString caption = toQString(row.caption);
         const std::string name = QString(caption).remove(u'&').toStdString();
-        auto* selector = place(new QRadioButton(caption, Comandi), name);
+        auto* selector = new QRadioButton(caption, lbDifficolta);
+        selector->setFont(levelFont);
+        place(selector, name);
+        selector->move(selector->pos() - lbDifficolta->pos());
         selector->setChecked(row.selector == levelAtStart);
         controls.levels[index(row.selector)] = selector;
     }
@@ -169,7 +175,6 @@ BoardControls TForm1::createControls() {
     controls.buttons = {Inizia, Stop};
 
     FocusKeeper::of(*this); // finds the levels, so that only the selected one is a tab stop
-    presentAsMembers(*lbDifficolta, {controls.levels.begin(), controls.levels.end()});
     for (QPushButton* glyphed : controls.buttons) {
         glyphed->setIconSize(scale_.toPixels(designedGlyphSize));
     }

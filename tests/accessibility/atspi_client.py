@@ -37,11 +37,6 @@ def role(accessible):
     return pyatspi.role.ROLE_NAMES[pyatspi.Role(int(accessible.getRole()))]
 
 
-def toolkit_version(app):
-    """The Qt the program runs on, as it tells the bus: (major, minor)."""
-    return tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
-
-
 def states(accessible):
     return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
 

@@ -10,16 +10,13 @@ import sys
 from gi.repository import GLib
 
 from atspi_client import (EventLog, Failure, action_names, application, do_action, find,
-                          find_all, role, states, toolkit_version, wait_until)
+                          find_all, role, states, wait_until)
 
 display = sys.argv[1]
 app = application("Guizzoli")
 frame = find(app, "frame", "Guizzoli")
 events = EventLog("object:property-change:accessible-name", "focus:",
-                  "object:state-changed:focused", "object:announcement")
-# Up to Qt 6.7 the play area's invitation is a notification, which a screen reader speaks as it
-# appears; from Qt 6.8 it is a plain text that the program asks the screen reader to speak.
-ANNOUNCED = toolkit_version(app) >= (6, 8)
+                  "object:state-changed:focused", "object:state-changed:showing")
 
 
 def check(holds, why):
@@ -66,7 +63,7 @@ for decoy in decoys:
 play_area = find(frame, "panel", "Area di gioco")
 INVITATION = "Clicca sul pulsante 'Inizia'"
 check(play_area.description == INVITATION, f"the play area invites with {play_area.description!r}")
-invitation = find(play_area, "label" if ANNOUNCED else "notification", INVITATION)
+invitation = find(play_area, "notification", INVITATION)
 check({"showing", "visible"} <= states(invitation), "the invitation is not there")
 print("the window's controls are heard as they are, with their states and actions")
 
@@ -80,9 +77,11 @@ def focused_since_cleared():
     return [(role, name) for kind, role, name, _ in events.of("focus:")]
 
 
-def announced():
-    return [(role, name) for kind, role, name, _ in events.of("object:announcement")] == [
-        ("label", INVITATION)]
+def invitation_shown():
+    """The invitation has appeared, once, since the events were last cleared."""
+    return [(role, name, shown) for kind, role, name, shown
+            in events.of("object:state-changed:showing") if role == "notification"] == [
+        ("notification", INVITATION, 1)]
 
 
 def label(name):
@@ -130,8 +129,7 @@ def read_and_close_box(text, focus_after):
         if focus_after == "Inizia":
             wait_until(lambda: "enabled" in states(find(frame, "push button", "Inizia")),
                        "the game to end")
-            if ANNOUNCED:
-                wait_until(announced, f"the invitation announced after {text!r}")
+            wait_until(invitation_shown, f"the invitation shown after {text!r}")
         check(focused_since_cleared() == [("push button", focus_after)],
               f"after {text!r} the focus went to {focused_since_cleared()}, "
               f"not the {focus_after} push button alone")

@@ -8,8 +8,7 @@ import re
 import subprocess
 import sys
 
-from atspi_client import (Failure, application, do_action, find, states, toolkit_version,
-                          wait_until)
+from atspi_client import Failure, application, do_action, find, states, wait_until
 from orca_speech import OrcaSpeech
 
 orca_log, window, ping = sys.argv[1:4]
@@ -40,21 +39,23 @@ def button(name):
 
 
 def level(name):
-    """Reaching a level, the focus enters its frame, which Orca names first; 48 then names the
-    radio buttons' group again, by the same frame."""
+    """Reaching a level, the focus enters its frame, which Orca names first; it then names the
+    radio buttons' group, labelled by the same frame, and the level: 48 on one line with its
+    state."""
     if ORCA >= 48:
         return ["Difficoltà: panel", "Difficoltà:", f"{name} selected radio button"]
-    return ["Difficoltà: panel", name, "selected radio button"]
+    return ["Difficoltà: panel", "Difficoltà:", name, "selected radio button"]
 
 
-# Up to Qt 6.7 the play area's invitation is a notification, spoken as it appears; from Qt 6.8
-# the program has it announced, which Orca speaks after the focus it presents with the window.
+# The play area's invitation is a notification, spoken as it appears with the window: Orca 43
+# on one line with its role, before the focus; 48, which takes in the focus first, after it, its
+# role and its text on lines of their own.
 INVITATION = "Clicca sul pulsante 'Inizia'"
 # The window as its activation is presented; Orca 48, should it take in the focus first, names the
 # window as the focus's surroundings instead, without its role.
 WINDOW = ("Guizzoli frame", "Guizzoli") if ORCA >= 48 else "Guizzoli frame"
-if toolkit_version(app) >= (6, 8):
-    BACK_TO_IDLE = [WINDOW, button("Inizia"), INVITATION]
+if ORCA >= 48:
+    BACK_TO_IDLE = [WINDOW, button("Inizia"), "notification", INVITATION]
 else:
     BACK_TO_IDLE = [WINDOW, "notification " + INVITATION, button("Inizia")]
 

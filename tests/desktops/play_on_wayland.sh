@@ -149,14 +149,6 @@ measure_box() {
     [ "$buttons" -ge 1 ] || fail_case "$what: no button on the box's title bar"
 }
 
-# Whether the newest toplevel, a box, told the compositor that it is modal, as Qt 6.8 does
-# where the compositor offers xdg_wm_dialog_v1.
-box_made_modal() {
-    local dialog
-    dialog=$(read_trace | sed -n "s/.*-> xdg_wm_dialog_v1@[0-9]*\.get_xdg_dialog(new id \(xdg_dialog_v1@[0-9]*\), $(toplevels | tail -n 1))$/\1/p")
-    [ -n "$dialog" ] && read_trace | grep "> $dialog\.set_modal()" >/dev/null
-}
-
 keyboard_entered() { [ "$(count '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(')" -ge "$1" ]; }
 dialog_open() { [ "$(toplevels | wc -l)" -gt "$1" ] && keyboard_entered "$2"; }
 dialog_closed() { [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge "$1" ] && main_window_active; }
@@ -235,23 +227,6 @@ if [ "$(read_trace | sed -n 's/.*\] zxdg_toplevel_decoration_v1@[0-9]*\.configur
     move_pointer "$outside_x" "$outside_y"
     move_pointer "$bx" "$by"
     deliver "^\[ *[0-9.]*\] $(toplevels | head -n 1)\.close()" click 1
-elif [[ $desktop == mutter* ]] && box_made_modal; then
-    # Mutter passes no pointer input at all to a window that has a modal dialog open, and Qt
-    # 6.8 tells it the box is modal (xdg_wm_dialog_v1): the player's click on the window's own
-    # close button reaches nothing, and the box keeps the keyboard. Mutter takes the X server's
-    # input in order, so the Return pressed after the click arrives after the click would have.
-    clicks=$(count 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)')
-    move_pointer "$outside_x" "$outside_y"
-    move_pointer "$bx" "$by"
-    xdotool click 1
-    press Return 28
-    [ "$(count 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)')" -eq "$clicks" ] ||
-        fail_case "Mutter passed on a click on the window while its modal box was open"
-    wait_for dialog_closed 1 || fail "Return did not close F1's box"
-    echo "Mutter kept the click on the window's close button from the program while F1's box was open"
-    closed_how="closing the window once the box had closed"
-    point_at "$bx" "$by"
-    click_left
 else
     point_at "$bx" "$by"
     click_left

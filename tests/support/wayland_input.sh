@@ -19,8 +19,13 @@ read_trace() { awk -f "$support_dir/wayland_trace.awk" "$trace"; }
 # its shortcuts act on the keys sent from now on.
 main_window_active() { read_trace | awk -f "$support_dir/wayland_window_active.awk"; }
 
-# How many lines of the trace match a pattern.
-count() { read_trace | grep -c -e "$1" || true; }
+# How many lines of the trace match a pattern. A trace that cannot be read fails the test: read
+# as no line, it would make every check that something did not arrive hold.
+count() {
+    local lines
+    lines=$(read_trace) || fail "the Wayland trace $trace cannot be read"
+    grep -c -e "$1" <<<"$lines" || [ $? -eq 1 ] # grep's 1: no line matched
+}
 grew() { [ "$(count "$1")" -gt "$2" ]; }
 
 # Sends input with xdotool and waits until the trace shows it arrived. Input is sent again only

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -126,8 +127,8 @@ TEST_F(AccessibilityTest, everyControlIsHeardUnderItsItalianNameAndRole) {
               QString::fromUtf8(expected::invitation));
 }
 
-// The levels are heard as members of "Difficoltà:", though drawn beside the frame rather than in
-// it: within it, once each, and still checked and chosen as radio buttons.
+// The levels are heard as members of "Difficoltà:": within it, once each, with their access
+// keys, and checked and chosen as radio buttons.
 TEST_F(AccessibilityTest, theLevelsAreHeardAsMembersOfTheirFrame) {
     QAccessibleInterface* group = accessible(control("lbDifficolta"));
     QAccessibleInterface* column = accessible(control("Comandi"));
@@ -141,6 +142,13 @@ TEST_F(AccessibilityTest, theLevelsAreHeardAsMembersOfTheirFrame) {
         QAccessibleInterface* member = accessible(level(name));
         EXPECT_EQ(member->parent()->object(), control("lbDifficolta")) << name;
         EXPECT_EQ(column->indexOfChild(member), -1) << name << " heard twice";
+    }
+    const std::pair<const char*, const char*> accessKeys[] = {
+        {"Facile", "Alt+A"}, {"Medio", "Alt+M"}, {"Difficile", "Alt+D"}, {"Impossibile", "Alt+P"}};
+    for (const auto& [name, keys] : accessKeys) {
+        EXPECT_EQ(QKeySequence(accessible(level(name))->text(QAccessible::Accelerator)),
+                  QKeySequence(QString::fromUtf8(keys)))
+            << name;
     }
     EXPECT_TRUE(accessible(level("Medio"))->state().checked);
     EXPECT_FALSE(accessible(level("Facile"))->state().checked);
@@ -190,23 +198,29 @@ TEST_F(AccessibilityTest, aCounterIsHeardWithItsNumberAndEachChangeIsAnnounced) 
     EXPECT_GE(announced.count(label("Centri"), QAccessible::NameChanged), 1);
 }
 
+/// The notification among the accessible descendants of `root`, if there is one.
+QAccessibleInterface* notificationWithin(QAccessibleInterface* root) {
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (child->role() == QAccessible::Notification) {
+            return child;
+        }
+        if (QAccessibleInterface* found = notificationWithin(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // The play area's invitation is a notification, which a screen reader speaks as it appears: there
 // while idle, gone while a game runs, there again once the game has ended and the window is
-// active again.
+// active again, and announced once each time.
 TEST_F(AccessibilityTest, theInvitationIsANotificationHeardAsItAppears) {
     QAccessibleInterface* area = accessible(control("AreaGioco"));
-    QAccessibleInterface* invitation = area->child(area->childCount() - 1);
+    QAccessibleInterface* invitation = notificationWithin(area);
     ASSERT_NE(invitation, nullptr);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Announced outright, it is the text it is.
-    const QAccessible::Event spokenAs = QAccessible::Announcement;
-    EXPECT_EQ(invitation->role(), QAccessible::StaticText);
-#else
-    const QAccessible::Event spokenAs = QAccessible::ObjectShow;
-    EXPECT_EQ(invitation->role(), QAccessible::Notification);
-#endif
-    EXPECT_EQ(invitation->parent()->object(), control("AreaGioco"));
-    EXPECT_EQ(area->indexOfChild(invitation), area->childCount() - 1);
+    EXPECT_EQ(invitation->parent()->parent()->object(), control("AreaGioco"));
+    EXPECT_GE(invitation->parent()->indexOfChild(invitation), 0);
     const auto there = [&] {
         return !invitation->state().invisible &&
                invitation->text(QAccessible::Name) == QString::fromUtf8(expected::invitation);
@@ -216,13 +230,16 @@ TEST_F(AccessibilityTest, theInvitationIsANotificationHeardAsItAppears) {
     startGame("Facile");
     EXPECT_TRUE(invitation->state().invisible) << "during a game";
     EXPECT_EQ(announced.count(invitation->object(), QAccessible::ObjectHide), 1);
+    const int shownBefore = announced.count(invitation->object(), QAccessible::ObjectShow);
 
     button("Stop")->click();
     EXPECT_TRUE(there()) << "after the game";
-    // Announced once the window is active again after the verdict's box.
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return announced.count(invitation->object(), spokenAs) == 1; }));
+    // Announced once the window is active again after the verdict's box, and only then.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return announced.count(invitation->object(), QAccessible::ObjectShow) == shownBefore + 1;
+    }));
     EXPECT_TRUE(form->isActiveWindow());
+    EXPECT_EQ(announced.count(invitation->object(), QAccessible::ObjectShow), shownBefore + 1);
 }
 
 // Each counter is heard once, caption and number together: the caption the eye reads beside the

@@ -74,6 +74,15 @@ int designedUnits(int pixels) {
     return static_cast<int>(std::lround(pixels / designedScale()));
 }
 
+/// Where a control stands relative to the parent it is designed on: its own, but for the levels,
+/// which stand in their frame and are designed on the command column, as the frame is.
+QPoint placeAsDesigned(const QWidget& control) {
+    if (qobject_cast<const QRadioButton*>(&control) != nullptr) {
+        return control.mapTo(control.parentWidget()->parentWidget(), QPoint(0, 0));
+    }
+    return control.pos();
+}
+
 class LayoutTest : public WindowTest {
 protected:
     QWidget* control(std::string_view name) const {
@@ -97,8 +106,9 @@ TEST_F(LayoutTest, everyControlStandsAtItsDesignedPlace) {
     for (const Designed& place : designed) {
         QWidget* widget = control(place.control);
         ASSERT_NE(widget, nullptr) << place.control;
-        EXPECT_EQ(widget->x(), pixels(place.left)) << place.control;
-        EXPECT_EQ(widget->y(), pixels(place.top)) << place.control;
+        const QPoint at = placeAsDesigned(*widget);
+        EXPECT_EQ(at.x(), pixels(place.left)) << place.control;
+        EXPECT_EQ(at.y(), pixels(place.top)) << place.control;
         if (qobject_cast<QLabel*>(widget) != nullptr) {
             continue; // a label takes the size of its caption
         }
@@ -157,6 +167,25 @@ TEST_F(LayoutTest, everyFontFollowsTheScaleAndNoTextIsClipped) {
     }
     auto* frame = form->findChild<QGroupBox*>(QStringLiteral("lbDifficolta"));
     EXPECT_GT(frame->width(), QFontMetrics(frame->font()).horizontalAdvance(frame->title()));
+}
+
+// The levels stand inside the frame captioned "Difficoltà:", each where a click on it reaches it,
+// not the frame, and in the window's regular face, not the frame caption's bold.
+TEST_F(LayoutTest, theLevelsStandInTheirFrameUncoveredInTheWindowFont) {
+    auto* frame = form->findChild<QGroupBox*>(QStringLiteral("lbDifficolta"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), QStringLiteral("Difficoltà:"));
+    const QRect inFrame = frame->rect();
+    for (const char* name : {"Facile", "Medio", "Difficile", "Impossibile"}) {
+        QRadioButton* selector = level(name);
+        const QRect place(selector->mapTo(frame, QPoint(0, 0)), selector->size());
+        EXPECT_TRUE(inFrame.contains(place)) << name << " stands outside its frame";
+        const QPoint middle = selector->rect().center();
+        EXPECT_EQ(form->childAt(selector->mapTo(form.get(), middle)), selector) << name;
+        const QFontInfo face(selector->font());
+        EXPECT_FALSE(face.bold()) << name;
+        EXPECT_EQ(face.pixelSize(), QFontInfo(form->font()).pixelSize()) << name;
+    }
 }
 
 /// Where the play area shows dark ink on its light background, its edge and the shown circles
@@ -312,7 +341,7 @@ TEST_F(WindowAtScaleOneTest, theWindowHasItsDesignedPixels) {
     for (const Designed& place : designed) {
         QWidget* widget = form->findChild<QWidget*>(QString::fromUtf8(place.control));
         ASSERT_NE(widget, nullptr) << place.control;
-        EXPECT_EQ(widget->pos(), QPoint(place.left, place.top)) << place.control;
+        EXPECT_EQ(placeAsDesigned(*widget), QPoint(place.left, place.top)) << place.control;
     }
     EXPECT_EQ(button("Inizia")->size(), QSize(75, 25));
     EXPECT_EQ(circle("Cerchio")->size(), QSize(30, 30));
