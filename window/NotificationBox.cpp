@@ -1,6 +1,6 @@
 #include "NotificationBox.h"
 
-#include "FocusRules.h"
+#include "FocusKeeper.h"
 #include "LineWrap.h"
 
 #include <QAccessibleWidget>
@@ -246,7 +246,7 @@ QAccessibleInterface* accessibleNotificationBox(const QString& className, QObjec
 }
 
 void showNotificationBox(QWidget* owner, const QString& title, const QString& text) {
-    std::optional<FocusHeldWhileBoxOpen> held;
+    std::optional<FocusKeeper::BoxOpen> held;
     if (owner != nullptr) {
         held.emplace(*owner);
     }

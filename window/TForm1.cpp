@@ -4,7 +4,7 @@
 #include "CircleShape.h"
 #include "CounterDisplay.h"
 #include "DesignedLayout.h"
-#include "FocusRules.h"
+#include "FocusKeeper.h"
 #include "Glyphs.h"
 #include "KeyboardRoles.h"
 #include "LevelTable.h"
@@ -174,7 +174,7 @@ BoardControls TForm1::createControls() {
     auto* Stop = place(new QPushButton(stopGlyph(), QStringLiteral("&Stop"), Comandi), "Stop");
     controls.buttons = {Inizia, Stop};
 
-    makeSelectedRadioTheTabStop({controls.levels.begin(), controls.levels.end()});
+    FocusKeeper::of(*this); // finds the levels, so that only the selected one is a tab stop
     for (QPushButton* glyphed : controls.buttons) {
         glyphed->setIconSize(scale_.toPixels(designedGlyphSize));
     }

@@ -2,7 +2,7 @@
 
 #include "CircleShape.h"
 #include "CounterDisplay.h"
-#include "FocusRules.h"
+#include "FocusKeeper.h"
 #include "NotificationBox.h"
 #include "PlayArea.h"
 #include "QtConversions.h"
@@ -98,11 +98,11 @@ bool WindowBoard::checked(Level level) const {
 }
 
 void WindowBoard::setEnabled(Level level, bool enabled) {
-    setEnabledLeavingFocusToWindow(selector(level), enabled);
+    FocusKeeper::of(owner_).setEnabled(selector(level), enabled);
 }
 
 void WindowBoard::setEnabled(Button button, bool enabled) {
-    setEnabledLeavingFocusToWindow(at(controls_.buttons, button), enabled);
+    FocusKeeper::of(owner_).setEnabled(at(controls_.buttons, button), enabled);
 }
 
 void WindowBoard::setTimerEnabled(bool enabled) {

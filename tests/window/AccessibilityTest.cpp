@@ -360,6 +360,26 @@ TEST_F(AccessibilityTest, theControlThatOpensABoxIsNotAnnouncedAgainAsTheBoxOpen
     EXPECT_EQ(announced.count(button("Stop"), QAccessible::Focus), focusedBefore);
 }
 
+// While a box is open no control of the window takes the focus, even as the window is given the
+// activation before the box takes it back: a screen reader would announce a control out of reach.
+TEST_F(AccessibilityTest, theWindowActivatedWhileABoxIsOpenFocusesNoControl) {
+    button("Inizia")->click();
+    button("Stop")->setFocus(Qt::TabFocusReason);
+    const int focusedBefore = announced.count(button("Stop"), QAccessible::Focus);
+    int focusedWhileBoxOpen = -1;
+    boxes.whenNextBoxOpens([&](NotificationBox& box) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box.isActiveWindow(); }));
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box.isActiveWindow(); }));
+        focusedWhileBoxOpen = announced.count(button("Stop"), QAccessible::Focus);
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    pressOnTarget(Qt::RightButton);
+    EXPECT_EQ(focusedWhileBoxOpen, focusedBefore);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return focused() == button("Stop"); }));
+}
+
 // A message box is an alert, announced as it appears, titled, with its whole text as the alert's
 // own text and in the label inside it, and no description, which a screen reader would read again.
 TEST_F(AccessibilityTest, aMessageBoxIsAnnouncedAsAnAlertWithItsText) {

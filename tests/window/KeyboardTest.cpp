@@ -3,6 +3,7 @@
 #include "PlayerTexts.h"
 #include "TickTimer.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -105,6 +106,21 @@ TEST_F(KeyboardTest, tabVisitsOnlyTheSelectedLevelBetweenTheButtons) {
     key(Qt::Key_Tab);
     EXPECT_EQ(focused(), level("Impossibile"));
     key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), button("Inizia"));
+}
+
+// Whatever selects a level while a box is open, once the box has closed Tab reaches that level
+// alone among the levels.
+TEST_F(KeyboardTest, aLevelSelectedWhileABoxIsOpenIsTheOnlyLevelTabReachesAfterIt) {
+    boxes.whenNextBoxOpens([this](NotificationBox& box) {
+        level("Difficile")->setChecked(true);
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    form->findChild<QAction*>(QStringLiteral("Informazioni"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return focused() == button("Inizia"); }));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), level("Difficile"));
+    key(Qt::Key_Tab);
     EXPECT_EQ(focused(), button("Inizia"));
 }
 
