@@ -93,14 +93,10 @@ svg_icon_engine=$(dpkg-query -S '*/qt6/plugins/iconengines/libqsvgicon.so' | cut
     sort -u) || fail "no installed package carries Qt's SVG icon engine"
 [[ ", $depends," =~ [,|\ ]${svg_icon_engine}[\ ,] ]] ||
     fail "Depends lacks $svg_icon_engine, which carries Qt's SVG icon engine here"
-# The close request uses Qt's private window-system API, whose ABI holds within one Qt release:
-# the package is bound to the private ABI that this machine's Qt provides, and to no other.
-abis() { grep -o '[a-z0-9.+-]*-abi (= [^)]*)' | sort -u || true; }
-qt_abi=$(dpkg-query -W -f='${Provides}\n' | tr ',' '\n' | abis | grep '^qt6-base' || true)
-[ -n "$qt_abi" ] || fail "no installed package provides Qt's private ABI"
-bound_abi=$(abis <<<"$depends")
-[ "$bound_abi" = "$qt_abi" ] ||
-    fail "Depends binds the ABI '$bound_abi', where this machine's Qt provides '$qt_abi'"
+# Built on Qt's public API alone, the package works with any Qt build of the release: it binds
+# no ABI (qt6-base-abi, qt6-base-private-abi), which would pin it to one.
+abi=$(grep -o '[a-z0-9.+-]*-abi\b[^,]*' <<<"$depends" || true)
+[ -z "$abi" ] || fail "Depends binds the package to one build: $abi"
 recommends=$(field Recommends)
 # Without them the game's sounds reach no desktop sound server, and Wayland sees it through X.
 for wanted in libcanberra-pulse qt6-wayland; do
@@ -122,6 +118,11 @@ for size in "${icon_sizes[@]}"; do
     [ "$(png_size "$png")" = "${size}x${size}" ] ||
         fail "the ${size}x${size} icon measures $(png_size "$png")"
 done
+
+# What would bind it to one Qt build: a symbol of Qt's private API.
+private_symbols=$(objdump -T "$root/usr/games/Guizzoli" | grep -c 'Qt_6_PRIVATE_API' || true)
+[ "$private_symbols" -eq 0 ] ||
+    fail "the executable imports $private_symbols symbols of Qt's private API"
 
 # --- Debug symbols: the executable's, under its build id -------------------------------------
 build_id=$(readelf -n "$root/usr/games/Guizzoli" | awk '/Build ID:/ { print $3 }')
