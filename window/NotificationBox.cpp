@@ -162,7 +162,7 @@ private:
 } // namespace
 
 NotificationBox::NotificationBox(QWidget* owner, const QString& title, const QString& text)
-    : QDialog(owner), label_(new QLabel(this)), ok_(nullptr) {
+    : QDialog(owner), label_(new QLabel(this)) {
     // A box is read and closed, never minimised or maximised, as the window manager is asked.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -172,10 +172,10 @@ NotificationBox::NotificationBox(QWidget* owner, const QString& title, const QSt
     label_->setText(wrapLines(text, label_->fontMetrics(), screen()->geometry().width() / 2));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    ok_ = buttons->button(QDialogButtonBox::Ok);
-    ok_->setText(QStringLiteral("OK"));
-    ok_->setIcon({}); // the plain button of a desktop message box
-    ok_->setDefault(true);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    ok->setIcon({}); // the plain button of a desktop message box
+    ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);

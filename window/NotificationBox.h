@@ -6,7 +6,6 @@
 class QAccessibleInterface;
 class QLabel;
 class QObject;
-class QPushButton;
 class QWidget;
 
 namespace guizzoli {
@@ -20,7 +19,6 @@ public:
     ~NotificationBox() override;
 
     QString text() const;
-    QPushButton* okButton() const { return ok_; }
 
     /// Shows the box and returns once it is closed. Until then the program holds every window's
     /// input but the newest box's, while timers tick on and the desktop can still close the owner.
@@ -37,7 +35,6 @@ private:
     void centreOnScreen();
 
     QLabel* label_;
-    QPushButton* ok_;
     QMargins centredWithFrame_;
 };
 
