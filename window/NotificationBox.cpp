@@ -162,7 +162,7 @@ private:
 } // namespace
 
 NotificationBox::NotificationBox(QWidget* owner, const QString& title, const QString& text)
-    : QDialog(owner), label_(new QLabel(this)) {
+    : QDialog(owner), text_(text), label_(new QLabel(this)) {
     // A box is read and closed, never minimised or maximised, as the window manager is asked.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -170,6 +170,8 @@ NotificationBox::NotificationBox(QWidget* owner, const QString& title, const QSt
     label_->setTextFormat(Qt::PlainText);
     label_->setTextInteractionFlags(Qt::NoTextInteraction);
     label_->setText(wrapLines(text, label_->fontMetrics(), screen()->geometry().width() / 2));
+    // Heard and read in braille as written: the breaks made for the screen are no part of it.
+    label_->setAccessibleName(text);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
@@ -191,7 +193,7 @@ NotificationBox::~NotificationBox() {
 }
 
 QString NotificationBox::text() const {
-    return label_->text();
+    return text_;
 }
 
 NotificationBox* NotificationBox::newest() {

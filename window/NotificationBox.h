@@ -18,6 +18,7 @@ public:
     NotificationBox(QWidget* owner, const QString& title, const QString& text);
     ~NotificationBox() override;
 
+    /// The message as given, before its lines were wrapped to the screen.
     QString text() const;
 
     /// Shows the box and returns once it is closed. Until then the program holds every window's
@@ -34,6 +35,7 @@ protected:
 private:
     void centreOnScreen();
 
+    QString text_;
     QLabel* label_;
     QMargins centredWithFrame_;
 };

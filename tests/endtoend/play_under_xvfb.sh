@@ -1,21 +1,20 @@
 #!/usr/bin/env bash
 # Plays the built game on a private X server as a player would: the window appears under its
-# caption, Enter shows the blue target, a real click on it counts, F1's box stands centred with
-# its frame, and F12 ends the program with status 0. Usage: play_under_xvfb.sh path/to/Guizzoli
+# caption, Enter shows the blue target, a real click on it counts one hit (read as the player
+# reads it, over the accessibility bus of the session), F1's box stands centred with its frame,
+# and F12 ends the program with status 0. Usage: play_under_xvfb.sh path/to/Guizzoli
 set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
+source "$here/../support/session_bus.sh"
+source "$here/../support/accessibility_bus.sh"
 
 prepare_x_test
+start_accessibility_bus
 start_x_session "$work"
 start_game "$work/game.log"
-
-# The command column is the window's right part, 150 of its 500 units, beside the play area.
-read -r area_x column_top play_width _ < <(play_area)
-column_left=$((area_x + play_width))
-unit() { echo $(($1 * width / 500)); }
 
 ! target_shown 1 || fail "a blue circle before the game started"
 
@@ -23,17 +22,12 @@ unit() { echo $(($1 * width / 500)); }
 give_keys a Return
 wait_for target_shown || fail "Enter showed no blue target"
 echo "target at $target_x,$target_y"
-
-centri_region="$(unit 86)x$(unit 29)+$((column_left + $(unit 64)))+$((column_top + $(unit 114)))"
-import -window root -crop "$centri_region" +repage "$work/centri-before.png"
+reads_on_the_bus counter Centri 0
 
 press_in_play_area "$target_x" "$target_y"
 target_moves "$target_x" "$target_y" || fail "the click did not move the target"
-
-import -window root -crop "$centri_region" +repage "$work/centri-after.png"
-changed=$(compare -metric AE "$work/centri-before.png" "$work/centri-after.png" null: 2>&1 || true)
-[ "${changed%% *}" -gt 0 ] || fail "the hits display did not change"
-echo "the hit counted: $changed pixels of the hits display changed"
+reads_on_the_bus counter Centri 1
+echo "the hit counted: Centri shows 1"
 
 # F1's box stands in the middle of the 1024x768 screen with the frame the window manager gave
 # it, within 2 pixels, once framed: a box placed before its frame stands half a title bar high.

@@ -9,13 +9,17 @@ game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
+source "$here/../support/session_bus.sh"
+source "$here/../support/accessibility_bus.sh"
 
 prepare_x_test
 
-# Starts a screen of the given size and the program on it, and maximises its window; sets
-# screen_width, screen_height, window and area, the play area's "x y width height".
+# Starts a screen of the given size and the program on it, on a session with an accessibility
+# bus from which the verdicts are read, and maximises its window; sets screen_width,
+# screen_height, window and area, the play area's "x y width height".
 start_maximised() {
     screen=$1
+    start_accessibility_bus
     start_x_session "$work" "$screen"
     IFS=x read -r screen_width screen_height _ <<<"$screen"
     start_game "$work/game.log"
@@ -31,12 +35,11 @@ start_maximised() {
     read -r -a area < <(play_area)
 }
 
-# Stops the game with Escape and sets verdict_size to "width height" of its box, which its text
-# sets: the verdict of 5 hits or fewer is longer than that of 6 to 19. Closes the box.
+# Stops the game with Escape, expects the verdict $1 and closes its box.
 stop_for_verdict() {
     give_keys Escape
     wait_for box_open || fail "$screen: Escape gave no verdict"
-    read -r _ _ verdict_size < <(window_geometry "$(shown_boxes | tail -n 1)")
+    reads_on_the_bus alert "$1"
     close_box
 }
 
@@ -53,27 +56,22 @@ wait_for target_shown || fail "$screen: Enter showed no target"
 press_in_play_area "$target_x" "$target_y"
 target_moves "$target_x" "$target_y" ||
     fail "$screen: a press on the target did not move it"
-stop_for_verdict
+stop_for_verdict "Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"
 finish
 echo "$screen: the window opens, fits once maximised and plays"
 
 start_maximised 160x120x24
 [ "${area[2]}" -lt 30 ] ||
     fail "$screen: the play area is ${area[2]} pixels wide, not narrower than a circle"
-# At Facile, where no decoy stands over the target, a game of no hit, then one of six hits on
-# the target at the area's edge, as the other verdict tells. Only the place across is 0: a hit
-# moves the target up or down.
+# At Facile, where no decoy stands over the target, a game of six hits on the target at the
+# area's edge, as their verdict tells. Only the place across is 0: a hit moves the target up or
+# down.
 give_keys a Return
 wait_for target_shown 1 || fail "$screen: Enter showed no target"
-stop_for_verdict
-no_hit_size=$verdict_size
-give_keys Return
-wait_for target_shown 1 || fail "$screen: Enter showed no target in the second game"
 [ "$target_x" -lt $((area[0] + area[2])) ] || fail "$screen: the target is not at the area's edge"
 hit_target 6 1
-stop_for_verdict
-[ "$verdict_size" != "$no_hit_size" ] ||
-    fail "$screen: six presses on the target gave the verdict of no hit (its box $verdict_size)"
+reads_on_the_bus counter Centri 6
+stop_for_verdict "Devi essere più veloce; ritenta"
 echo "$screen: a play area ${area[2]} pixels wide shows the target at its edge, where presses" \
-    "hit it (verdicts of $no_hit_size and $verdict_size pixels), and plays"
+    "hit it, and plays"
 finish

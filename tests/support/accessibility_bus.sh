@@ -6,6 +6,8 @@
 # the desktop's settings. Source after x_session.sh and session_bus.sh, and call after
 # prepare_x_test.
 
+accessibility_support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
 # Starts the session bus and the accessibility bus on it, with the registry's IsEnabled set.
 start_accessibility_bus() {
     export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
@@ -13,6 +15,8 @@ start_accessibility_bus() {
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+    # The tests' Python reads the bus through atspi_client.py, beside this file.
+    export PYTHONPATH=$accessibility_support_dir
     start_session_bus
     "${bound_to_test[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 \
         >"$work/bus-launcher.log" 2>&1 &
@@ -25,4 +29,11 @@ start_accessibility_bus() {
 accessibility_bus_owned() {
     gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
         -m org.freedesktop.DBus.NameHasOwner org.a11y.Bus | grep -q true
+}
+
+# Waits until the game shows the player exactly what is asked, read over the bus: "counter
+# CAPTION NUMBER" or "alert TEXT" (see read_on_the_bus.py); fails the test with what it shows.
+reads_on_the_bus() {
+    /usr/bin/python3 "$accessibility_support_dir/read_on_the_bus.py" "$@" ||
+        fail "the game does not show $*"
 }

@@ -350,7 +350,10 @@ TEST_F(AccessibilityTest, theControlThatOpensABoxIsNotAnnouncedAgainAsTheBoxOpen
     const int focusedBefore = announced.count(button("Stop"), QAccessible::Focus);
     int focusedWhileBoxOpen = -1;
     boxes.whenNextBoxOpens([&](NotificationBox& box) {
-        QTest::qWait(100); // the window's deactivation and what follows it
+        // Once the box's OK is heard taking the focus, the window's deactivation is past.
+        auto* ok = box.findChild<QPushButton*>();
+        ASSERT_NE(ok, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return announced.count(ok, QAccessible::Focus) > 0; }));
         focusedWhileBoxOpen = announced.count(button("Stop"), QAccessible::Focus);
         QTest::keyClick(&box, Qt::Key_Return);
     });
@@ -406,6 +409,27 @@ TEST_F(AccessibilityTest, aMessageBoxIsAnnouncedAsAnAlertWithItsText) {
         QTest::keyClick(&box, Qt::Key_Return);
     });
     form->findChild<QAction*>(QStringLiteral("Informazioni"))->trigger();
+    EXPECT_TRUE(checked);
+}
+
+// A message wider than half the screen shows in lines, but is heard and read in braille as
+// written: the alert's text and its label's name keep no break made for the screen.
+TEST_F(AccessibilityTest, aMessageWrappedToTheScreenIsPresentedAsWritten) {
+    const QString message = QStringLiteral("Ti consiglio una caraffa di caffè ed un paio "
+                                           "d'occhiali !!! Ti consiglio una caraffa di caffè");
+    bool checked = false;
+    boxes.whenNextBoxOpens([&](NotificationBox& box) {
+        const QList<QLabel*> labels = box.findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_TRUE(labels.front()->text().contains(QLatin1Char('\n'))) << "shown in lines";
+        EXPECT_EQ(accessible(labels.front())->text(QAccessible::Name), message);
+        QAccessibleTextInterface* alertText = accessible(&box)->textInterface();
+        ASSERT_NE(alertText, nullptr);
+        EXPECT_EQ(alertText->text(0, alertText->characterCount()), message);
+        checked = true;
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    showNotificationBox(form.get(), QString::fromUtf8(title), message);
     EXPECT_TRUE(checked);
 }
 

@@ -112,7 +112,9 @@ TEST_F(NotificationBoxTest, longLinesWrapAtHalfTheScreensWidth) {
     }
     const QString text = QStringLiteral("Prima riga\n") + longLine.trimmed();
     boxes.whenNextBoxOpens([&](NotificationBox& box) {
-        const QStringList lines = box.text().split(QLatin1Char('\n'));
+        auto* label = box.findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
         EXPECT_GT(lines.size(), 2);
         EXPECT_EQ(lines.front(), QStringLiteral("Prima riga"));
         const int halfScreen = box.screen()->geometry().width() / 2;
@@ -146,9 +148,10 @@ using NotificationBoxAtScale2Test = NotificationBoxTest;
 TEST_F(NotificationBoxAtScale2Test, theTextIsWrappedOnceAtHalfTheScreensWidth) {
     boxes.whenNextBoxOpens([](NotificationBox& box) {
         EXPECT_EQ(box.screen()->geometry().width(), 640) << "run on a 1280 px screen at scale 2";
-        EXPECT_EQ(box.text(),
-                  QStringLiteral("Ti consiglio una caraffa di caffè ed un paio d'occhiali\n!!!"));
         if (auto* label = box.findChild<QLabel*>()) {
+            EXPECT_EQ(
+                label->text(),
+                QStringLiteral("Ti consiglio una caraffa di caffè ed un paio d'occhiali\n!!!"));
             EXPECT_EQ(linesShown(*label), 2) << "the lines as shown in the box";
         } else {
             ADD_FAILURE() << "no label in the box";

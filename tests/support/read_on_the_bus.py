@@ -1,0 +1,44 @@
+"""Reads what the running game shows a player, over the accessibility bus, and waits until it is
+exactly what is expected; exits 1 with what it read instead. The words on the screen are the
+ones the bus carries, so a test reads the number or the text itself rather than a change of
+pixels. Usage:
+    read_on_the_bus.py counter CAPTION NUMBER   the counter captioned CAPTION shows NUMBER
+    read_on_the_bus.py alert TEXT               the newest message box shown holds TEXT"""
+
+import sys
+
+from atspi_client import Failure, application, find_all, role, states, wait_until
+
+
+def counter_names(app, caption):
+    return [a.name for a in find_all(app, "label") if a.name.startswith(caption + ": ")]
+
+
+def shown_alert_texts(app):
+    return [a.queryText().getText(0, -1) for a in app
+            if a is not None and role(a) == "alert" and "showing" in states(a)]
+
+
+def main(kind, *expected):
+    app = application("Guizzoli")
+    if kind == "counter" and len(expected) == 2:
+        caption, number = expected
+        wanted = f"{caption}: {number}"
+        read = lambda: counter_names(app, caption)
+        holds = lambda: read() == [wanted]
+    elif kind == "alert" and len(expected) == 1:
+        wanted = expected[0]
+        read = lambda: shown_alert_texts(app)
+        holds = lambda: read()[-1:] == [wanted]
+    else:
+        raise SystemExit(__doc__)
+    try:
+        wait_until(holds, repr(wanted))
+    except Failure:
+        print(f"the bus shows {read()!r}, not {wanted!r}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
