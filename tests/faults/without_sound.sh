@@ -35,16 +35,16 @@ play_case() {
         fail_case "$case: a right press gave not just its box"
         return
     }
-    give_keys Return
-    wait_for only_the_window || { fail_case "$case: the reproach did not close"; return; }
+    close_box
+    wait_for only_the_window || { fail_case "$case: the reproach left another window"; return; }
     # Stopping the game asks for its verdict's sound, then gives the verdict.
     give_keys Escape
     wait_for one_box_over_the_window || {
         fail_case "$case: the game's end gave not just its verdict"
         return
     }
-    give_keys Return
-    wait_for only_the_window || { fail_case "$case: the verdict did not close"; return; }
+    close_box
+    wait_for only_the_window || { fail_case "$case: the verdict left another window"; return; }
 
     quit_with_f12
     if ! sanitizers_quiet "$game_log"; then

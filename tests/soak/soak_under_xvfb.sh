@@ -20,11 +20,14 @@ seed=${SOAK_SEED:-$(date +%s)}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
+source "$here/../support/session_bus.sh"
+source "$here/../support/accessibility_bus.sh"
 
 RANDOM=$seed
 echo "seed $seed (SOAK_SEED=$seed repeats the same choices), $seconds s of random play"
 
 prepare_x_test "${SOAK_KEEP:-}"
+start_accessibility_bus
 start_x_session "$work"
 # Auto-repeat as a desktop has it, stated so that a held key repeats the same on every run.
 xset r on
@@ -66,52 +69,19 @@ two_boxes_open() {
     [ "$(open_boxes)" -ge 2 ] && stacked_boxes_seen=$((stacked_boxes_seen + 1))
 }
 
-# The program's newest message box, shown or on its way to the screen, or none.
-newest_box() { boxes | tail -n 1 | cut -d' ' -f1; }
-window_shown() { boxes | grep -qx "$1 shown"; }
-window_gone() { ! boxes | grep -q "^$1 "; }
-
-# Closes every box, those that open when another closes included, with one Return each, given to
-# the box's own window so that it can reach no other. A box that follows one just closed is
-# created before the program takes its next events, so the program is asked to answer from its
-# event loop before the boxes are looked for; once none is left, nothing is sent.
+# Closes every box, those that open when another closes included, and gives the window the
+# keyboard back.
 close_boxes() {
-    local box rounds=0
-    # A box on its way shows once the window manager has it; a closing one goes when its own
-    # event loop ends, unless a newer box holds that loop up.
-    settled() { window_shown "$box" || window_gone "$box" || [ "$(newest_box)" != "$box" ]; }
-    # Gone, or held up by a newer box that opened before the Return was taken: that one is next.
-    closed() { window_gone "$box" || [ "$(newest_box)" != "$box" ]; }
-    while :; do
-        answering
-        box=$(newest_box)
-        [ -n "$box" ] || break
-        rounds=$((rounds + 1))
-        [ "$rounds" -le 20 ] || fail "the message boxes would not close"
-        wait_for settled || fail "box $box neither showed nor went"
-        window_shown "$box" && [ "$(newest_box)" = "$box" ] || continue
-        "$(x_tool press_return)" "$box" || fail "Return could not be given to box $box"
-        wait_for closed || fail "box $box did not close on Return"
-    done
+    close_every_box
     # Which window openbox focuses once the last box is gone is its own choice: once in about
     # twenty-five runs it was none, with no box left. A player then clicks the window; so does
     # the soak, which is here to try the program, not the window manager's focus policy.
     WAIT_SECONDS=5 wait_for has_focus "$window" || {
         echo "the window manager gave the keyboard to window $(xdotool getwindowfocus 2>&1)" \
             "with no box left ($(boxes | paste -sd ' ')): the window is activated" >&2
-        count "window activated after its boxes closed"
+        activations=$((activations + 1))
         focus_window "$window"
     }
-}
-
-# The Tentativi display, from its label to the column's edge, in the window's designed size:
-# 82 of the command column's 150 units in, 184 units below the menu bar.
-capture_attempts() {
-    local x y w column
-    read -r x y w _ < <(play_area)
-    column=$((width - w))
-    x=$((x + w + column * 82 / 150)) y=$((y + width * 184 / 500))
-    import -window root -crop "$((column * 68 / 150))x$((width * 29 / 500))+$x+$y" +repage "$1"
 }
 
 # Whether the play area shows the invitation to start a game, the board's sign that it is idle:
@@ -158,8 +128,11 @@ hold_f5_from_idle() {
 
 random_between() { echo $(($1 + RANDOM % ($2 - $1 + 1))); }
 
-declare -A done_count=()
+# The actions done, by kind; the presses beside the target that fell beyond an edge of the play
+# area, by edge; the times the window was activated after its boxes closed.
+declare -A done_count=() edge_count=()
 count() { done_count[$1]=$((${done_count[$1]:-0} + 1)); }
+activations=0
 
 # Whether the window shows a decoy's navy at the point $1,$2 of the screen.
 decoy_at() {
@@ -228,7 +201,7 @@ press_beside_target() {
     ! maximised || state=maximised
     echo "pressed beside the target at $x,$y, $((target_x + dx)),$((target_y + dy)) being" \
         "beyond the play area's $edges edge in the $state window"
-    count "press beside the target at the $edges edge, $state"
+    edge_count[$edges, $state]=$((${edge_count[$edges, $state]:-0} + 1))
 }
 
 # A press or a double press on a circle, beside the target or anywhere in the play area, as
@@ -300,15 +273,19 @@ random_action() {
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status"; }
 alive() { running "$game_pid" || fail "the program died"; }
 
-start_listened_game "$work/game.log"
-
-# Every repeat of a held F5 is a new attempt: from the fresh window's 0, Tentativi must show
-# exactly as many as the presses the window was given. Compared below, as an image, with the
-# same number reached by single presses.
+# Every repeat of a held F5 is a new attempt: from the fresh window's 0, Tentativi must read
+# exactly as many as the presses the window was given, read over the accessibility bus. In a
+# game of its own: the soak's game runs without the bus, so that its memory is the program's.
+start_listened_game "$work/attempts.log"
 held_presses=$(hold_f5_from_idle 1.5)
 [ "$held_presses" -gt 1 ] || fail "a held F5 was not repeated ($held_presses presses)"
-capture_attempts "$work/attempts-held.png"
-echo "F5 held for 1.5 s: $held_presses presses"
+reads_on_the_bus counter Tentativi "$held_presses"
+echo "F5 held for 1.5 s: $held_presses presses, as many attempts"
+quit_with_f12
+end_process "$keys_pid"
+no_sanitizer_report "$work/attempts.log"
+
+start_listened_game "$work/game.log" -- env -u DBUS_SESSION_BUS_ADDRESS
 
 # Warm-up: every kind of abuse once, so that what the toolkit caches for good is in place
 # before the memory is measured.
@@ -351,9 +328,11 @@ close_verdict
 alive
 rss_after_warm_up=$(resident_kb)
 
-deadline=$((SECONDS + seconds))
+done_count=()
+deadline=$((SECONDS + seconds)) chosen=0
 while [ "$SECONDS" -lt "$deadline" ]; do
     random_action
+    chosen=$((chosen + 1))
     alive
     sleep "0.$(printf '%02d' "$(random_between 5 25)")"
 done
@@ -370,7 +349,6 @@ wait_for box_open || fail "F1 showed no box before the close"
 wmctrl -i -c "$window"
 expect_clean_end "closing the window while a box was open"
 end_process "$keys_pid"
-f5_in_all=$(presses F5)
 no_sanitizer_report "$work/game.log"
 
 actions=0
@@ -381,11 +359,21 @@ echo "$actions random actions in $seconds s, besides the warm-up:"
 for kind in "${!done_count[@]}"; do
     printf '  %6d  %s\n' "${done_count[$kind]}" "$kind"
 done | sort -k2
+# Every action chosen was done and counted: one whose input could not be given is not passed over.
+[ "$actions" -eq "$chosen" ] || fail "$chosen random actions were chosen, $actions were done"
+echo "presses beside the target beyond an edge of the play area, the warm-up's included:"
+for edge in "${!edge_count[@]}"; do
+    printf '  %6d  %s\n' "${edge_count[$edge]}" "$edge"
+done | sort -k2
+echo "times the window was activated after its boxes closed: $activations"
+for edge in left right top bottom; do
+    [ "${edge_count[$edge, maximised]:-0}" -gt 0 ] ||
+        fail "the warm-up's press beyond the $edge edge of the maximised play area was not made"
+done
 # The warm-up cannot go on without a box stacked over another, and says so: a count of none
 # means the boxes were not seen at all.
 [ "$stacked_boxes_seen" -gt 0 ] || fail "no box was ever seen open over another"
 echo "looks that saw a box open over another, the warm-up's included: $stacked_boxes_seen"
-echo "F5 presses given to the main window in all, repeats included: $f5_in_all"
 growth=$((rss_at_end - rss_after_warm_up))
 echo "resident memory: $rss_after_warm_up kB after the warm-up," \
     "$rss_at_end kB at the end ($growth kB)"
@@ -394,23 +382,3 @@ if [ -z "$sanitized" ] && [ "$growth" -ge 1024 ]; then
 fi
 echo "closed while a box was open: status 0, no sanitizer report"
 
-# The number a held F5 left in Tentativi is the one as many single presses leave there, and
-# not the one a press fewer leaves.
-start_listened_game "$work/game-reference.log"
-give_keys a
-give_keys --repeat $((held_presses - 1)) --repeat-delay 15 F5
-stop_and_close_verdict
-capture_attempts "$work/attempts-one-fewer.png"
-give_keys F5
-stop_and_close_verdict
-keys_heard
-[ "$(presses F5)" -eq "$held_presses" ] || fail "the single presses did not all arrive"
-capture_attempts "$work/attempts-single.png"
-same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
-same_image "$work/attempts-held.png" "$work/attempts-single.png" ||
-    fail "Tentativi after the held F5 is not what $held_presses single presses show"
-! same_image "$work/attempts-held.png" "$work/attempts-one-fewer.png" ||
-    fail "Tentativi does not tell $held_presses from one fewer"
-echo "Tentativi after the held F5 shows $held_presses, as after $held_presses single presses"
-quit_with_f12
-no_sanitizer_report "$work/game-reference.log"

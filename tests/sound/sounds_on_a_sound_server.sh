@@ -53,9 +53,7 @@ box_after_sound() {
     echo "$what: '$event' reached the server before its box"
     box=$(shown_boxes | tail -n 1)
     wait_for has_focus "$box" || fail "$what: the box did not get the keyboard"
-    give_keys Return
-    box_closed() { ! boxes | grep -q "^$box shown$"; }
-    wait_for box_closed || fail "$what: the box did not close"
+    close_newest_box
 }
 
 back_to_the_window() {

@@ -140,15 +140,44 @@ hit_target() {
     done
 }
 
-# Closes the newest box with Return, once it has the keyboard, and waits until no box is left
-# and the window has the keyboard back, and the program has taken that in.
-close_box() {
-    local box
-    box=$(shown_boxes | tail -n 1)
+# Closes the newest box with one Return, given to the box's own window so that a box opening
+# meanwhile cannot take it, and waits until it is gone, or held up by a newer box that opened
+# before the Return was taken: the one to close next. A box on its way is waited for until it
+# shows, and one that goes by itself meanwhile needs no Return. Sets box to the box pressed.
+close_newest_box() {
+    box=$(newest_box)
     [ -n "$box" ] || fail "no box to close"
-    wait_for has_focus "$box" || fail "box $box did not get the keyboard"
-    give_keys Return
-    wait_for no_box_open || fail "Return did not close box $box"
+    # A closing box goes when its own event loop ends, unless a newer box holds that loop up.
+    held_up() { [ "$(newest_box)" != "$box" ]; }
+    settled() { box_shown "$box" || box_gone "$box" || held_up; }
+    wait_for settled || fail "box $box neither showed nor went"
+    box_shown "$box" && ! held_up || return 0
+    "$(x_tool press_return)" "$box" || fail "Return could not be given to box $box"
+    closed() { box_gone "$box" || held_up; }
+    wait_for closed || fail "box $box did not close on Return"
+}
+
+# Closes every box, those that open as another closes included, one Return each. A box that
+# follows one just closed is made before the program takes its next events, so the program is
+# asked to answer from its event loop before each look.
+close_every_box() {
+    local rounds=0
+    while answering && [ -n "$(newest_box)" ]; do
+        rounds=$((rounds + 1))
+        [ "$rounds" -le 20 ] || fail "the message boxes would not close"
+        close_newest_box
+    done
+}
+
+# Closes the box shown, once it has the keyboard as a player's Return would find it, and any
+# box that follows it; waits until the window has the keyboard back and the program has taken
+# that in.
+close_box() {
+    local shown
+    shown=$(shown_boxes | tail -n 1)
+    [ -n "$shown" ] || fail "no box to close"
+    wait_for has_focus "$shown" || fail "box $shown did not get the keyboard"
+    close_every_box
     wait_for has_focus "$window" || fail "the window did not get the keyboard back"
     answering
 }

@@ -88,6 +88,12 @@ shown_boxes() { boxes | awk '$2 == "shown" { print $1 }'; }
 # How many boxes are shown.
 open_boxes() { boxes | grep -c ' shown$' || true; }
 
+# The newest box, shown or on its way to the screen, or nothing.
+newest_box() { boxes | tail -n 1 | cut -d' ' -f1; }
+# Whether the box $1 is shown; whether it is gone, neither shown nor on its way.
+box_shown() { boxes | grep -qx "$1 shown"; }
+box_gone() { ! boxes | grep -q "^$1 "; }
+
 box_open() { [ "$(open_boxes)" -gt 0 ]; }
 no_box_open() { [ "$(open_boxes)" -eq 0 ]; }
 
