@@ -51,7 +51,10 @@ start_listened_game() {
 
 # How many presses of a key, by its name, the main window has been given so far. A press the
 # server repeats is logged as a release and a press of the same time: one press each.
-presses() { grep -A2 '^KeyPress' "$keys_log" | grep -c "(keysym 0x[0-9a-f]*, $1)" || true; }
+presses() {
+    [ -r "$keys_log" ] || fail "the listener's log $keys_log cannot be read"
+    grep -A2 '^KeyPress' "$keys_log" | grep -c "(keysym 0x[0-9a-f]*, $1)" || true
+}
 
 # Waits until the listener has logged every key given so far: the server keeps their order, so
 # once a Shift given now is logged, so is everything before it.
