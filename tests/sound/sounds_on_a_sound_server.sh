@@ -19,15 +19,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
 source "$here/../support/sound_server.sh"
+source "$here/../support/session_bus.sh"
+source "$here/../support/accessibility_bus.sh"
 
 prepare_x_test
 dpkg-query -W -f='${Status}' libcanberra-pulse 2>/dev/null | grep -q 'ok installed' ||
     fail "libcanberra-pulse is not installed: libcanberra cannot reach a sound server"
 start_sound_server "$work" || fail "no sound server"
+# A home and runtime folder of its own, where libpulse keeps its cookie and links, made with the
+# accessibility bus, over which the won game is played.
+start_accessibility_bus
 start_x_session "$work"
-
-# A home and runtime folder of its own: libpulse keeps its cookie and links there.
-mkdir -m 700 "$work/home" "$work/runtime"
 start_game "$work/game.log" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     -- env -u XDG_CONFIG_HOME
 
@@ -80,7 +82,8 @@ box_after_sound "a stopped game of 6 hits" dialog-warning
 back_to_the_window
 
 give_keys Return
-hit_target 21
+wait_for target_shown || fail "Enter showed no target"
+hit_on_the_bus 21
 give_keys Escape
 box_after_sound "a won game's praise" complete
 box_after_sound "the record of hits" complete

@@ -37,3 +37,12 @@ reads_on_the_bus() {
     /usr/bin/python3 "$accessibility_support_dir/read_on_the_bus.py" "$@" ||
         fail "the game does not show $*"
 }
+
+# Hits the target $1 times in a game just started, with its press action over the bus, and waits
+# until Centri counts them. A pointer's hit needs the target found on the screen, pressed and
+# seen moving, each time: on a loaded machine, more hits than a countdown holds.
+hit_on_the_bus() {
+    /usr/bin/python3 "$accessibility_support_dir/hit_on_the_bus.py" "$1" ||
+        fail "the target could not be pressed over the bus"
+    reads_on_the_bus counter Centri "$1"
+}
