@@ -53,23 +53,33 @@ subjects=(
     "reference:$reference_window:0,$reference_menu,350,350:430,$((reference_menu + 80)),60,20"
 )
 
+# Starts a game with F5 and waits for its target. A box still open (a game's end may show more
+# than one, a record's before the verdict) is closed first.
 new_game() {
     focus_window "$window"
     give_keys F5
-    wait_for target_shown || fail "F5 showed no target"
+    target_or_box() { target_shown || box_open; }
+    wait_for target_or_box || fail "F5 showed no target"
+    ! box_open || { close_boxes && new_game; }
 }
 
-# The verdict of a game that ended, closed with Return: the box, not the window, may be the one
-# without the keyboard, as the last press may have gone to the reference.
-close_verdict() {
+# Closes the boxes the game shows, with Return, each given the keyboard first: the last press
+# may have gone to the reference, which then has it.
+close_boxes() {
     local box
-    WAIT_SECONDS=60 wait_for box_open || fail "the game ended with no verdict"
-    box=$(shown_boxes | tail -n 1)
-    focus_window "$box"
-    xdotool key Return
-    wait_for no_box_open || fail "Return did not close the verdict"
+    while box=$(shown_boxes | tail -n 1) && [ -n "$box" ]; do
+        focus_window "$box"
+        answering
+        xdotool key Return
+        box_gone() { ! shown_boxes | grep -qx "$box"; }
+        wait_for box_gone || fail "Return did not close box $box"
+        # Answered, the program has also shown the box that follows, if any.
+        answering
+    done
 }
 
+# The reference, shown last, has the keyboard.
+focus_window "$window"
 give_keys a # Facile
 new_game
 samples=$work/samples
@@ -86,7 +96,11 @@ while [ "$(measured game)" -lt "$wanted" ] || [ "$(measured reference)" -lt "$wa
         status=$?
     case $status in
     0) ;;
-    3) close_verdict && new_game ;;
+    3)
+        WAIT_SECONDS=60 wait_for box_open || fail "the game ended with no verdict"
+        close_boxes
+        new_game
+        ;;
     *) fail "press_to_screen failed with status $status" ;;
     esac
     [ "$round" -lt $((wanted * 4)) ] || fail "too many presses lost: $(grep -c lost "$samples")"
