@@ -8,9 +8,9 @@
 # screen, and the load. Not a test: nothing here passes or fails on a time.
 # Usage: press_to_screen.sh DESKTOP GAME REFERENCE-WINDOW PRESS-TO-SCREEN [PRESSES] [SAMPLES]
 # DESKTOP: openbox, mutter-x11, mutter-xwayland or kwin-xwayland; PRESSES measured for each
-# program, 60 unless given; the measured presses are kept in SAMPLES when given.
+# program, 120 unless given; the measured presses are kept in SAMPLES when given.
 set -Eeuo pipefail
-desktop=$1 game=$2 reference=$3 tool=$4 wanted=${5:-60} kept=${6:-}
+desktop=$1 game=$2 reference=$3 tool=$4 wanted=${5:-120} kept=${6:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/support/x_session.sh"
 source "$here/../../tests/support/game.sh"
@@ -97,6 +97,8 @@ while [ "$(measured game)" -lt "$wanted" ] || [ "$(measured reference)" -lt "$wa
     case $status in
     0) ;;
     3)
+        # Marks where a game ended: a press lost just before is the one its end hid.
+        echo "game over" >>"$samples"
         WAIT_SECONDS=60 wait_for box_open || fail "the game ended with no verdict"
         close_boxes
         new_game
