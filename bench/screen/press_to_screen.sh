@@ -98,7 +98,7 @@ while [ "$(measured game)" -lt "$wanted" ] || [ "$(measured reference)" -lt "$wa
     0) ;;
     3)
         # Marks where a game ended: a press lost just before is the one its end hid.
-        echo "game over" >>"$samples"
+        echo "-- a game ended" >>"$samples"
         WAIT_SECONDS=60 wait_for box_open || fail "the game ended with no verdict"
         close_boxes
         new_game
@@ -112,7 +112,7 @@ load_at_end=$(cut -d' ' -f1 /proc/loadavg)
 
 # "p50 p95" of column $2 of the program $1's measured presses, nearest rank, in milliseconds.
 percentiles() {
-    awk -v name="$1" -v column="$2" '$1 == name && $2 != "lost" { print $column }' "$samples" |
+    awk -v name="$1" -v column="$2" '$1 == name && $2 ~ /^[0-9]/ { print $column }' "$samples" |
         sort -g | awk '{ v[NR] = $1 } END {
             p50 = int(NR * 0.50 + 0.999999); p95 = int(NR * 0.95 + 0.999999)
             printf "%.1f %.1f\n", v[p50], v[p95] }'
