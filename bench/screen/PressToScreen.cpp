@@ -10,9 +10,10 @@
 // compositor shows it in a window). Each SUBJECT, NAME:WINDOW:AREA:COUNTER with the parts
 // "x,y,width,height" inside the window where the target moves and where the hit count shows,
 // is pressed PRESSES times in turn, the first press unmeasured: it gives the window the focus.
-// Prints one line a measured press, "NAME SCREEN-MS WINDOW-MS", or "NAME lost" when the change
-// did not show within two seconds. Exits 3 when a subject shows no target (its game is over),
-// 1 on an error.
+// Prints one line a measured press, "NAME SCREEN-MS WINDOW-MS"; "NAME lost" when the change
+// did not show within two seconds (the target came back over the pressed spot), "NAME overtaken"
+// when the program's game ended meanwhile. Exits 3 when a subject shows no target (its game is
+// over), 1 on an error.
 #include "FakePointer.h"
 #include "Picture.h"
 #include "TargetSpot.h"
@@ -192,6 +193,15 @@ Outcome pressOnce(xcb_connection_t* programs, const bench::FakePointer& pointer,
             return Outcome::Lost;
         }
         std::this_thread::sleep_for(500us);
+    }
+    // A game that ended meanwhile hid the target: what showed was its end, not the hit.
+    const Pixels after = bench::answerPicture(
+        programs, bench::askPicture(programs, subject.window, subject.area), subject.area);
+    if (!bench::targetSpot(after, subject.area.width, 100)) {
+        if (report) {
+            std::printf("%s overtaken\n", subject.name.c_str());
+        }
+        return after.empty() ? Outcome::Error : Outcome::NoTarget;
     }
     if (report) {
         std::printf("%s %.3f %.3f\n", subject.name.c_str(),

@@ -133,4 +133,5 @@ fi
 echo "  presses measured: game $(measured game), reference $(measured reference);" \
     "lost: game $(grep -c '^game lost' "$samples" || true)," \
     "reference $(grep -c '^reference lost' "$samples" || true);" \
+    "overtaken by a game's end: $(grep -c '^game overtaken' "$samples" || true);" \
     "load average $load_at_start at the start, $load_at_end at the end"
