@@ -89,7 +89,8 @@ load_at_start=$(cut -d' ' -f1 /proc/loadavg)
 round=0
 while [ "$(measured game)" -lt "$wanted" ] || [ "$(measured reference)" -lt "$wanted" ]; do
     # Each goes first every other round.
-    if [ $((round % 2)) -eq 0 ]; then order=("${subjects[@]}"); else order=("${subjects[1]}" "${subjects[0]}"); fi
+    order=("${subjects[@]}")
+    [ $((round % 2)) -eq 0 ] || order=("${subjects[1]}" "${subjects[0]}")
     round=$((round + 1))
     status=0
     "$tool" "$screen_display" "$screen_left" "$screen_top" 6 "${order[@]}" >>"$samples" ||
@@ -97,7 +98,7 @@ while [ "$(measured game)" -lt "$wanted" ] || [ "$(measured reference)" -lt "$wa
     case $status in
     0) ;;
     3)
-        # Marks where a game ended: a press lost just before is the one its end hid.
+        # Where a game ended, for whoever reads the presses kept.
         echo "-- a game ended" >>"$samples"
         WAIT_SECONDS=60 wait_for box_open || fail "the game ended with no verdict"
         close_boxes
