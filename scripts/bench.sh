@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+# Only the press-to-screen benchmark presses through XTEST, so only this script installs it.
+scripts/install-deps.sh libxcb-xtest0-dev
 
 build=build/bench
 results=$build/results
@@ -66,6 +68,16 @@ section() {
 
     section "5. Reaction: press to repaint on the window offscreen (press_to_repaint_benchmark)"
     "$tools/press_to_repaint_benchmark" | grep -E '^(Benchmark|.*_median)'
+
+    section "6. Press to screen on each desktop (bench/screen/press_to_screen.sh DESKTOP ... 120)"
+    # Each desktop on X servers of its own, the game and the reference pressed in turn; a
+    # compositor's frames spread the times widely, so the medians need more than the 50 presses
+    # that would do without one.
+    for desktop in openbox mutter-x11 mutter-xwayland kwin-xwayland; do
+        bash bench/screen/press_to_screen.sh "$desktop" "$game" "$reference" \
+            "$tools/press_to_screen" 120 "$results/press-to-screen.$desktop.txt" ||
+            echo "press to screen, $desktop: not measured, the benchmark failed"
+    done
 
     section "Load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 } 2>&1 | tee "$results/summary.txt"

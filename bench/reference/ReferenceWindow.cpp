@@ -2,13 +2,23 @@
 // the game's kind of window does. Same client size as the game's window, a menu bar with two
 // menus, eight labels, four radio buttons and two buttons with icons, all as Qt makes them by
 // default; nothing of the game's own but the two icons' pictures.
+//
+// With --press-target it is also the floor for how soon a press shows: a blue square moves
+// across the left 350 pixels at each press on it, and a label counts the presses, the least a
+// widget program does for a hit. The window then stands beside the game's, at 700,125.
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -41,6 +51,44 @@ void addControls(QWidget& client) {
     stop->move(column, 45);
 }
 
+class PressTarget : public QWidget {
+public:
+    explicit PressTarget(QWidget* parent) : QWidget(parent) {
+        setAutoFillBackground(true);
+        QPalette blue = palette();
+        blue.setColor(QPalette::Window, QColor(0, 0, 255));
+        setPalette(blue);
+        resize(30, 30);
+    }
+
+    void onPress(std::function<void()> pressed) { pressed_ = std::move(pressed); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        event->accept();
+        pressed_();
+    }
+
+private:
+    std::function<void()> pressed_;
+};
+
+// Each place far enough from the one before that the pressed spot is left empty.
+constexpr std::array<QPoint, 8> targetPlaces{
+    {{40, 40}, {280, 280}, {280, 40}, {40, 280}, {160, 40}, {160, 280}, {40, 160}, {280, 160}}};
+
+void addPressTarget(QWidget& client) {
+    auto* hits = new QLabel(QStringLiteral("0"), &client);
+    hits->setGeometry(430, 80, 60, 20);
+    auto* target = new PressTarget(&client);
+    target->move(targetPlaces[0]);
+    target->onPress([target, hits, count = std::size_t{0}]() mutable {
+        ++count;
+        hits->setNum(static_cast<int>(count));
+        target->move(targetPlaces[count % targetPlaces.size()]);
+    });
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -50,6 +98,11 @@ int main(int argc, char* argv[]) {
     addMenus(window);
     auto* client = new QWidget(&window);
     addControls(*client);
+    const bool pressTarget = argc > 1 && std::strcmp(argv[1], "--press-target") == 0;
+    if (pressTarget) {
+        addPressTarget(*client);
+        window.move(700, 125);
+    }
     window.setCentralWidget(client);
     window.resize(500, 350 + window.menuBar()->sizeHint().height());
     window.show();
