@@ -20,7 +20,7 @@ source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
 source "$here/../support/wayland_input.sh"
 source "$here/../support/session_bus.sh"
-source "$here/desktops.sh"
+source "$here/../support/compositors.sh"
 
 prepare_x_test
 trap 'echo "FAILED: line $LINENO: $BASH_COMMAND" >&2' ERR

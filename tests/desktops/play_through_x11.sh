@@ -18,7 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
 source "$here/../support/session_bus.sh"
-source "$here/desktops.sh"
+source "$here/../support/compositors.sh"
 
 prepare_x_test
 trap 'echo "FAILED: line $LINENO: $BASH_COMMAND" >&2' ERR

@@ -14,25 +14,11 @@ source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
 source "$here/../support/wayland_input.sh"
 source "$here/../support/unserved_display.sh"
+source "$here/../support/compositors.sh"
 
 prepare_x_test
-unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE
-# The compositor's 800x600 output is a window on a larger screen: its X11 backend passes on the
-# pointer only once the X pointer has entered that window, which needs room to come in from.
-start_x_session "$work" 1280x1024x24
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-"${bound_to_test[@]}" weston --backend=x11-backend.so --use-pixman --width=800 --height=600 \
-    --socket=guizzoli --idle-time=0 >"$work/weston.log" 2>&1 &
-end_with_session $!
-wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" || { cat "$work/weston.log" >&2; fail "weston did not start"; }
-output_window=$(sed -n 's/.* x11 output .* window id \([0-9]*\)$/\1/p' "$work/weston.log")
-focus_window "$output_window"
-read -r left top width height < <(framed_geometry "$output_window")
-outside_x=1279 outside_y=1023
-[ "$outside_x" -ge $((left + width)) ] || [ "$outside_y" -ge $((top + height)) ] ||
-    fail "the compositor's output covers the screen's corner"
-read -r left top width height < <(window_geometry "$output_window")
+# The game itself has no X display: the compositor's output is a window on a larger screen.
+start_weston
 
 # Starts the game with the environment given, its output and its Wayland requests and events
 # traced to $1. Under LeakSanitizer the list of suppressions it applied would end up on stderr.

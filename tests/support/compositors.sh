@@ -1,17 +1,18 @@
 # shellcheck shell=bash
-# Starts the window managers and compositors of the desktops players use, from Debian's own
-# packages, on a private X server from x_session.sh: GNOME's Mutter as the X11 window manager,
-# and Mutter or Plasma's KWin as a Wayland compositor nested in a window of that server, with or
-# without its XWayland. Each runs on a private session bus and in a private runtime folder, and
-# is ended with the session. Source x_session.sh and session_bus.sh first.
+# Starts the compositors the tests play on: weston, as a window of a private X server from
+# x_session.sh or headless with no screen at all; and, from Debian's own packages, the window
+# managers and compositors of the desktops players use: GNOME's Mutter as the X11 window manager
+# of such a server, and Mutter or Plasma's KWin as a Wayland compositor nested in a window of one,
+# with or without its XWayland. Mutter and KWin run on a private session bus; every one
+# runs in a private runtime folder and is ended with the session. Source
+# x_session.sh and session_bus.sh first.
 #
 # After a start: screen_display is the X server that shows the desktop's screen, and screen_left,
 # screen_top, screen_width and screen_height are where that screen lies on it; a nested
-# compositor also sets compositor_window, its window there, and for wayland_input.sh
-# output_window (the same window), left, top, width, height (the same place) and outside_x,
-# outside_y. xwayland_display names the desktop's
-# X server for X11 clients when it has one (the X server itself for Mutter on X11), empty when
-# it has none.
+# compositor (weston not headless too) also sets compositor_window, its window there, and for
+# wayland_input.sh output_window (the same window), left, top, width, height (the same place) and
+# outside_x, outside_y. Mutter and KWin set xwayland_display, the desktop's X server for X11
+# clients when it has one (the X server itself for Mutter on X11), empty when it has none.
 
 # The size of every desktop's screen; a nested compositor's window needs a larger X screen
 # around it, for the pointer to come in from outside.
@@ -23,6 +24,25 @@ make_runtime_dir() {
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE
+}
+
+# weston with the socket "guizzoli": as an 800x600 window of a private X server with openbox,
+# whose X11 backend passes on the pointer only once the X pointer has entered that window; or,
+# given "headless", with no screen and no X server, for a test that reads the game over a bus.
+start_weston() {
+    local headless=${1:-} backend=(--backend=x11-backend.so --use-pixman --width=800 --height=600)
+    if [ -n "$headless" ]; then
+        backend=(--backend=headless-backend.so)
+        unset DISPLAY
+    else
+        start_x_session "$work" "$outer_screen"
+    fi
+    make_runtime_dir
+    "${bound_to_test[@]}" weston "${backend[@]}" --socket=guizzoli --idle-time=0 \
+        >"$work/weston.log" 2>&1 &
+    end_with_session $!
+    wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" || { cat "$work/weston.log" >&2; fail "weston did not start"; }
+    [ -n "$headless" ] || take_compositor_window
 }
 
 # Mutter as the window manager of an X server whose screen is the desktop's.
@@ -110,13 +130,22 @@ take_compositor_window() {
         compositor_window=$(xprop -root _NET_CLIENT_LIST | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
         [ -n "$compositor_window" ] && xwininfo -id "$compositor_window" | grep -q 'IsViewable'
     }
+    local x y w h
     wait_for compositor_mapped || fail "the compositor showed no window"
     output_window=$((compositor_window))
     focus_window "$output_window"
+    # The pointer comes in from the screen's far corner, which the window and its frame must
+    # leave free.
+    IFS=x read -r outside_x outside_y _ <<<"$outer_screen"
+    outside_x=$((outside_x - 1)) outside_y=$((outside_y - 1))
+    read -r x y w h < <(framed_geometry "$compositor_window")
+    [ -n "$h" ] || fail "the compositor's window has no place on the screen"
+    [ "$outside_x" -ge $((x + w)) ] || [ "$outside_y" -ge $((y + h)) ] ||
+        fail "the compositor's window, at $x,$y ${w}x$h, covers the screen's corner"
     read -r left top width height < <(window_geometry "$compositor_window")
+    [ -n "$height" ] || fail "the compositor's window has no inside on the screen"
     screen_display=$DISPLAY
     screen_left=$left screen_top=$top screen_width=$width screen_height=$height
-    outside_x=1599 outside_y=1199
 }
 
 # Saves the desktop's screen as it is now to a PNG file.
