@@ -4,7 +4,7 @@
 # managers and compositors of the desktops players use: GNOME's Mutter as the X11 window manager
 # of such a server, and Mutter or Plasma's KWin as a Wayland compositor nested in a window of one,
 # with or without its XWayland. Mutter and KWin run on a private session bus; every one
-# runs in a private runtime folder and is ended with the session. Source
+# runs in a private runtime folder, bound to the test and ended with the session. Source
 # x_session.sh and session_bus.sh first.
 #
 # After a start: screen_display is the X server that shows the desktop's screen, and screen_left,
@@ -50,7 +50,7 @@ start_mutter_x11() {
     start_x_server "$work" "${desktop_screen}x24"
     make_runtime_dir
     start_session_bus
-    mutter --x11 --replace --sm-disable >"$work/mutter.log" 2>&1 &
+    "${bound_to_test[@]}" mutter --x11 --replace --sm-disable >"$work/mutter.log" 2>&1 &
     end_with_session $!
     wait_for window_manager_running || { cat "$work/mutter.log" >&2; fail "mutter did not start"; }
     screen_display=$DISPLAY xwayland_display=$DISPLAY
@@ -64,7 +64,7 @@ start_nested_mutter() {
     start_x_session "$work" "$outer_screen"
     make_runtime_dir
     start_session_bus
-    MUTTER_DEBUG_DUMMY_MODE_SPECS=$desktop_screen mutter --nested --wayland \
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=$desktop_screen "${bound_to_test[@]}" mutter --nested --wayland \
         --wayland-display=guizzoli ${x11:+--no-x11} >"$work/mutter.log" 2>&1 &
     end_with_session $!
     wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" || { cat "$work/mutter.log" >&2; fail "mutter did not start"; }
@@ -82,18 +82,16 @@ start_nested_mutter() {
 
 # KWin as a Wayland compositor with the socket "guizzoli"; "xwayland" adds its XWayland.
 start_nested_kwin() {
-    local x11=${1:-} kwin=kwin_wayland
+    local x11=${1:-} kwin=$work/kwin_wayland
     start_x_session "$work" "$outer_screen"
     make_runtime_dir
     start_session_bus
-    # Debian's executable carries a file capability, which a container may refuse to execute;
-    # a copy carries none and runs all the same.
-    if ! kwin_wayland --version >/dev/null 2>&1; then
-        cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
-        kwin=$work/kwin_wayland
-    fi
+    # Debian's executable carries a file capability: a container may refuse to execute it, and
+    # the kernel clears the parent-death signal of bound_to_test for a program that has one. A
+    # copy carries none, runs all the same and stays bound to the test.
+    cp "$(command -v kwin_wayland)" "$kwin"
     IFS=x read -r w h <<<"$desktop_screen"
-    "$kwin" --x11-display "$DISPLAY" --width "$w" --height "$h" --socket guizzoli \
+    "${bound_to_test[@]}" "$kwin" --x11-display "$DISPLAY" --width "$w" --height "$h" --socket guizzoli \
         ${x11:+--xwayland} >"$work/kwin.log" 2>&1 &
     local kwin_pid=$!
     end_with_session "$kwin_pid"
