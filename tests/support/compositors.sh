@@ -41,7 +41,8 @@ start_weston() {
     "${bound_to_test[@]}" weston "${backend[@]}" --socket=guizzoli --idle-time=0 \
         >"$work/weston.log" 2>&1 &
     end_with_session $!
-    wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" || { cat "$work/weston.log" >&2; fail "weston did not start"; }
+    wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" ||
+        { cat "$work/weston.log" >&2; fail "weston did not start"; }
     [ -n "$headless" ] || take_compositor_window
 }
 
@@ -64,8 +65,9 @@ start_nested_mutter() {
     start_x_session "$work" "$outer_screen"
     make_runtime_dir
     start_session_bus
-    MUTTER_DEBUG_DUMMY_MODE_SPECS=$desktop_screen "${bound_to_test[@]}" mutter --nested --wayland \
-        --wayland-display=guizzoli ${x11:+--no-x11} >"$work/mutter.log" 2>&1 &
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=$desktop_screen "${bound_to_test[@]}" \
+        mutter --nested --wayland --wayland-display=guizzoli ${x11:+--no-x11} \
+        >"$work/mutter.log" 2>&1 &
     end_with_session $!
     wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" || { cat "$work/mutter.log" >&2; fail "mutter did not start"; }
     xwayland_display=
@@ -91,8 +93,8 @@ start_nested_kwin() {
     # copy carries none, runs all the same and stays bound to the test.
     cp "$(command -v kwin_wayland)" "$kwin"
     IFS=x read -r w h <<<"$desktop_screen"
-    "${bound_to_test[@]}" "$kwin" --x11-display "$DISPLAY" --width "$w" --height "$h" --socket guizzoli \
-        ${x11:+--xwayland} >"$work/kwin.log" 2>&1 &
+    "${bound_to_test[@]}" "$kwin" --x11-display "$DISPLAY" --width "$w" --height "$h" \
+        --socket guizzoli ${x11:+--xwayland} >"$work/kwin.log" 2>&1 &
     local kwin_pid=$!
     end_with_session "$kwin_pid"
     wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" || { cat "$work/kwin.log" >&2; fail "kwin did not start"; }

@@ -52,7 +52,8 @@ start_traced_game() {
 
 # The toplevels the game made, in order: its main window first.
 toplevels() {
-    trace_lines | sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p'
+    trace_lines |
+        sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p'
 }
 
 # Whether the keyboard has entered the game's surfaces $1 times at least.
