@@ -45,13 +45,19 @@ descendants() {
 }
 started_at() { awk '{ sub(/.*\) /, ""); print $20 }' "/proc/$1/stat" 2>/dev/null; }
 
-# Whether none of the processes listed in $1 still runs: gone, or a zombie waiting for
-# whoever adopted it, or its id given to another.
+# Whether process $1, started at $2, still runs: not gone, nor a zombie waiting for whoever
+# adopted it, nor its id given to another.
+still_runs() {
+    local state
+    state=$(awk '{ sub(/.*\) /, ""); print $1 }' "/proc/$1/stat" 2>/dev/null) &&
+        [ "$state" != Z ] && [ "$(started_at "$1")" = "$2" ]
+}
+
+# Whether none of the processes listed in $1 still runs.
 all_ended() {
-    local pid start state
+    local pid start
     while read -r pid start; do
-        state=$(awk '{ sub(/.*\) /, ""); print $1 }' "/proc/$pid/stat" 2>/dev/null) || continue
-        [ "$state" = Z ] || [ "$(started_at "$pid")" != "$start" ] || return 1
+        ! still_runs "$pid" "$start" || return 1
     done <"$1"
 }
 
@@ -66,18 +72,20 @@ for compositor in weston weston-headless mutter-x11 mutter kwin; do
         fail "$compositor did not start"
     fi
     descendants "$test_pid" >"$started.processes"
-    # The compositor itself at least, beside the X server or bus that it runs on.
-    [ "$(wc -l <"$started.processes")" -ge 2 ] ||
-        fail "$compositor: no processes found below its test: $(cat "$started.processes")"
+    while read -r pid _; do cat "/proc/$pid/comm" 2>/dev/null || true; done <"$started.processes" \
+        >"$started.names" # a short-lived helper may have ended already
+    grep -q -x -E 'weston|mutter|kwin_wayland' "$started.names" ||
+        fail "$compositor: not among the processes of its test: $(paste -s -d' ' "$started.names")"
     kill -KILL "$test_pid"
     wait "$test_pid" 2>/dev/null || true
     if wait_for all_ended "$started.processes"; then
         echo "$compositor: its $(wc -l <"$started.processes") processes ended with its test"
     else
-        while read -r pid _; do
-            [ -e "/proc/$pid" ] && fail_case "$compositor: outlived its test:" \
+        while read -r pid start; do
+            still_runs "$pid" "$start" || continue
+            fail_case "$compositor: process $pid outlived its test:" \
                 "$(tr '\0' ' ' <"/proc/$pid/cmdline")"
-            kill -KILL "$pid" 2>/dev/null || true # the machine's other tests need its display
+            kill -KILL "$pid" 2>/dev/null || true # no later test is to meet it
         done <"$started.processes"
     fi
     rm -rf "$(cat "$started.work")"
