@@ -138,12 +138,12 @@ take_compositor_window() {
     # leave free.
     IFS=x read -r outside_x outside_y _ <<<"$outer_screen"
     outside_x=$((outside_x - 1)) outside_y=$((outside_y - 1))
-    read -r x y w h < <(framed_geometry "$compositor_window")
-    [ -n "$h" ] || fail "the compositor's window has no place on the screen"
+    read -r x y w h < <(framed_geometry "$compositor_window") && [ -n "$h" ] ||
+        fail "the compositor's window has no place on the screen"
     [ "$outside_x" -ge $((x + w)) ] || [ "$outside_y" -ge $((y + h)) ] ||
         fail "the compositor's window, at $x,$y ${w}x$h, covers the screen's corner"
-    read -r left top width height < <(window_geometry "$compositor_window")
-    [ -n "$height" ] || fail "the compositor's window has no inside on the screen"
+    read -r left top width height < <(window_geometry "$compositor_window") && [ -n "$height" ] ||
+        fail "the compositor's window has no inside on the screen"
     screen_display=$DISPLAY
     screen_left=$left screen_top=$top screen_width=$width screen_height=$height
 }
