@@ -63,8 +63,10 @@ all_ended() {
 
 for compositor in weston weston-headless mutter-x11 mutter kwin; do
     started=$work/$compositor
-    bash "$0" --start "$compositor" "$started" >"$started.log" 2>&1 &
+    # Bound and ended like any server, should this test fail before it kills that one.
+    "${bound_to_test[@]}" bash "$0" --start "$compositor" "$started" >"$started.log" 2>&1 &
     test_pid=$!
+    end_with_session "$test_pid"
     test_started() { [ -s "$started" ] || ! running "$test_pid"; }
     WAIT_SECONDS=120 wait_for test_started || fail "$compositor took two minutes to start"
     if ! running "$test_pid"; then
@@ -77,7 +79,7 @@ for compositor in weston weston-headless mutter-x11 mutter kwin; do
     grep -q -x -E 'weston|mutter|kwin_wayland' "$started.names" ||
         fail "$compositor: not among the processes of its test: $(paste -s -d' ' "$started.names")"
     kill -KILL "$test_pid"
-    wait "$test_pid" 2>/dev/null || true
+    end_process "$test_pid"
     if wait_for all_ended "$started.processes"; then
         echo "$compositor: its $(wc -l <"$started.processes") processes ended with its test"
     else
