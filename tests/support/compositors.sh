@@ -43,7 +43,11 @@ start_weston() {
     end_with_session $!
     wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" ||
         { cat "$work/weston.log" >&2; fail "weston did not start"; }
-    [ -n "$headless" ] || take_compositor_window
+    [ -z "$headless" ] || return 0
+    # weston 14 (Debian 13) can leave its window unmapped, out of the window manager's list,
+    # until it is activated: the window is the one its log names.
+    take_compositor_window "$work/weston.log" \
+        "$(sed -n 's/.* x11 output .* window id \([0-9]*\)$/\1/p' "$work/weston.log")"
 }
 
 # Mutter as the window manager of an X server whose screen is the desktop's.
@@ -79,7 +83,7 @@ start_nested_mutter() {
         XAUTHORITY=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n 1)
         export XAUTHORITY
     fi
-    take_compositor_window
+    take_compositor_window "$work/mutter.log"
 }
 
 # KWin as a Wayland compositor with the socket "guizzoli"; "xwayland" adds its XWayland.
@@ -120,18 +124,25 @@ start_nested_kwin() {
         xwayland_ready() { DISPLAY=$xwayland_display window_manager_running; }
         wait_for xwayland_ready || { cat "$work/kwin.log" >&2; fail "kwin does not manage its XWayland"; }
     fi
-    take_compositor_window
+    take_compositor_window "$work/kwin.log"
 }
 
-# The nested compositor's window, the one client of the X server's window manager, once it is
-# mapped: it gets the X keyboard, and its inside is the desktop's screen.
+# The nested compositor's window, the one client of the X server's window manager once it is
+# mapped, or the window $2 when given: it gets the X keyboard, and its inside is the desktop's
+# screen. $1 is the compositor's log, shown should no window come.
 take_compositor_window() {
     compositor_mapped() {
         compositor_window=$(xprop -root _NET_CLIENT_LIST | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
         [ -n "$compositor_window" ] && xwininfo -id "$compositor_window" | grep -q 'IsViewable'
     }
     local x y w h
-    wait_for compositor_mapped || fail "the compositor showed no window"
+    if [ -n "${2:-}" ]; then
+        compositor_window=$2
+    elif ! wait_for compositor_mapped; then
+        cat "$1" >&2
+        xwininfo -root -children >&2
+        fail "the compositor showed no window"
+    fi
     output_window=$((compositor_window))
     focus_window "$output_window"
     # The pointer comes in from the screen's far corner, which the window and its frame must
