@@ -10,6 +10,7 @@ source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
 source "$here/../support/session_bus.sh"
 source "$here/../support/accessibility_bus.sh"
+source "$here/../support/compositors.sh"
 
 prepare_x_test
 start_accessibility_bus
@@ -19,12 +20,7 @@ x11)
     start_game "$work/game.log"
     ;;
 wayland)
-    unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET
-    "${bound_to_test[@]}" weston --backend=headless-backend.so --socket=guizzoli --idle-time=0 \
-        >"$work/weston.log" 2>&1 &
-    end_with_session $!
-    wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" ||
-        { cat "$work/weston.log" >&2; fail "weston did not start"; }
+    start_weston headless
     launch_game "$work/game.log" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=guizzoli
     ;;
 *) fail "no such display: $display" ;;

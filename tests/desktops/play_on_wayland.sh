@@ -20,7 +20,7 @@ source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
 source "$here/../support/wayland_input.sh"
 source "$here/../support/session_bus.sh"
-source "$here/desktops.sh"
+source "$here/../support/compositors.sh"
 
 prepare_x_test
 trap 'echo "FAILED: line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -34,15 +34,6 @@ mutter-asked)
     ;;
 *) fail "no desktop named $desktop" ;;
 esac
-
-# Starts the game, its output and its Wayland requests and events traced to $1, the pointer
-# away from the compositor's screen, so that the photographs show the window alone.
-start_traced_game() {
-    trace=$1
-    move_pointer "$outside_x" "$outside_y"
-    launch_game "$trace" -- env -u DISPLAY WAYLAND_DEBUG=client "${game_environment[@]}"
-    wait_for main_window_active || fail "no Wayland window of the game became active"
-}
 
 # "x y width height" on the X screen of what changed most between two photographs of the
 # desktop: the largest patch of changed pixels, a window that came up or changed as a whole.
@@ -106,12 +97,6 @@ wait_shown() {
     WAIT_SECONDS=60 wait_for settled
 }
 
-# The toplevels the game made, in order: its main window first.
-toplevels() {
-    read_trace |
-        sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p'
-}
-
 # The box that has just opened: the game's newest toplevel, a dialog of its main window with
 # the keyboard, of a fixed size, so that no compositor maximises it. Where it stands is the
 # compositor's choice, but on every desktop it lies wholly on the screen, over the main window
@@ -149,14 +134,10 @@ measure_box() {
     [ "$buttons" -ge 1 ] || fail_case "$what: no button on the box's title bar"
 }
 
-keyboard_entered() { [ "$(count '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(')" -ge "$1" ]; }
-dialog_open() { [ "$(toplevels | wc -l)" -gt "$1" ] && keyboard_entered "$2"; }
-dialog_closed() { [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge "$1" ] && main_window_active; }
-
 # The desktop as the compositor draws it with no window, once it has drawn it in full: two
 # photographs a moment apart agree.
 WAIT_SECONDS=60 wait_for screen_still "$work/desktop.miff" || fail "the compositor's screen never settled"
-start_traced_game "$work/wayland.trace"
+start_traced_game "$work/wayland.trace" "${game_environment[@]}"
 read_trace | grep 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' >/dev/null ||
     fail "no toplevel titled Guizzoli"
 wait_shown "$work/desktop.miff" 400 300 || fail "the window did not show"
@@ -207,7 +188,7 @@ quit_with_f12 press F12 88
 echo "F12 ended the program with status 0"
 
 # A second run: a game, F1's box over it, and the window closed with its title bar's button.
-start_traced_game "$work/closed.trace"
+start_traced_game "$work/closed.trace" "${game_environment[@]}"
 wait_shown "$work/desktop.miff" 400 300 || fail "the window did not show again"
 read -r wx wy ww wh <<<"$shown"
 [ -z "$shots" ] || image "$work/shown.miff" "$shots/closing.png"
@@ -222,7 +203,7 @@ read -r bx by <<<"$close_button"
 # compositor's request to close its window; where the program draws it (Qt's own title bar on
 # Mutter), as a press of the pointer on the window.
 closed_how="closing the window while a box was open"
-if [ "$(read_trace | sed -n 's/.*\] zxdg_toplevel_decoration_v1@[0-9]*\.configure(\([0-9]\)).*/\1/p' |
+if [ "$(trace_lines | sed -n 's/.*\] zxdg_toplevel_decoration_v1@[0-9]*\.configure(\([0-9]\)).*/\1/p' |
     head -n 1)" = 2 ]; then
     move_pointer "$outside_x" "$outside_y"
     move_pointer "$bx" "$by"

@@ -18,7 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
 source "$here/../support/session_bus.sh"
-source "$here/desktops.sh"
+source "$here/../support/compositors.sh"
 
 prepare_x_test
 trap 'echo "FAILED: line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -151,7 +151,7 @@ echo "F12 ended the program with status 0"
 start_game "$work/game-closed.log" "${session_environment[@]}"
 give_keys Return F1
 wait_for box_open || fail "F1 showed no box during the game"
-xprop -root -spy _NET_CLIENT_LIST >"$work/clients" 2>/dev/null &
+"${bound_to_test[@]}" xprop -root -spy _NET_CLIENT_LIST >"$work/clients" 2>/dev/null &
 spy_pid=$!
 end_with_session "$spy_pid"
 spying() { [ -s "$work/clients" ]; }

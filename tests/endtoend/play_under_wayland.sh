@@ -14,34 +14,11 @@ source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
 source "$here/../support/wayland_input.sh"
 source "$here/../support/unserved_display.sh"
+source "$here/../support/compositors.sh"
 
 prepare_x_test
-unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE
-# The compositor's 800x600 output is a window on a larger screen: its X11 backend passes on the
-# pointer only once the X pointer has entered that window, which needs room to come in from.
-start_x_session "$work" 1280x1024x24
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-"${bound_to_test[@]}" weston --backend=x11-backend.so --use-pixman --width=800 --height=600 \
-    --socket=guizzoli --idle-time=0 >"$work/weston.log" 2>&1 &
-end_with_session $!
-wait_for test -S "$XDG_RUNTIME_DIR/guizzoli" || { cat "$work/weston.log" >&2; fail "weston did not start"; }
-output_window=$(sed -n 's/.* x11 output .* window id \([0-9]*\)$/\1/p' "$work/weston.log")
-focus_window "$output_window"
-read -r left top width height < <(framed_geometry "$output_window")
-outside_x=1279 outside_y=1023
-[ "$outside_x" -ge $((left + width)) ] || [ "$outside_y" -ge $((top + height)) ] ||
-    fail "the compositor's output covers the screen's corner"
-read -r left top width height < <(window_geometry "$output_window")
-
-# Starts the game with the environment given, its output and its Wayland requests and events
-# traced to $1. Under LeakSanitizer the list of suppressions it applied would end up on stderr.
-start_traced_game() {
-    local trace=$1
-    shift
-    launch_game "$trace" -- env -u DISPLAY WAYLAND_DEBUG=client \
-        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" "$@"
-}
+# The game itself has no X display: the compositor's output is a window on a larger screen.
+start_weston
 
 # The hits display, the one red number on the screen, as a box on the compositor's screen
 # "WxH+X+Y" with room around it for more digits.
@@ -56,9 +33,7 @@ hits_display_box() {
 # Saves what the screen shows in a box to a file.
 shoot_box() { compositor_screen | image - -crop "$1" +repage "$2"; }
 
-trace=$work/wayland.trace
-start_traced_game "$trace" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=guizzoli
-wait_for main_window_active || fail "no Wayland window of the game became active"
+start_traced_game "$work/wayland.trace" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=guizzoli
 read_trace | grep 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' >/dev/null ||
     fail "no toplevel titled Guizzoli"
 read_trace | grep 'xdg_toplevel@[0-9]*\.set_app_id("it\.morvane\.Guizzoli")' >/dev/null ||
@@ -83,31 +58,22 @@ echo "the hit counted: $changed pixels of the hits display changed"
 
 # F1's box is a second toplevel that takes the keyboard; Enter closes it and the keyboard
 # comes back to the window.
-keyboard_entered() { [ "$(count '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(')" -ge "$1" ]; }
-dialog_open() { [ "$(count 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")')" -ge 2 ] && keyboard_entered 2; }
-dialog_closed() {
-    [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge 1 ] && keyboard_entered 3 && main_window_active
-}
 press F1 59
-wait_for dialog_open || fail "F1 showed no box with the keyboard"
+wait_for dialog_open 1 2 || fail "F1 showed no box with the keyboard"
 press Return 28
-wait_for dialog_closed || fail "the box did not close and give the keyboard back"
+wait_for dialog_closed 1 || fail "the box did not close and give the keyboard back"
 echo "F1's box came, took the keyboard, and gave it back when Enter closed it"
 
 quit_with_f12 press F12 88
 echo "F12 ended the program with status 0"
 
 # Ours to keep quiet: nothing but the protocol trace and the sound library may reach the output.
-if grep -v -E -e '^\[ *[0-9]+\.[0-9]+\] ' -e '^ALSA lib ' "$trace" >"$work/stderr"; then
-    cat "$work/stderr" >&2
-    fail "the program wrote to stderr under Wayland"
-fi
+stray=$(trace_lines | grep -v -E -e '^\[ *[0-9]+\.[0-9]+\] ' -e '^ALSA lib ' || [ $? -eq 1 ])
+[ -z "$stray" ] || { echo "$stray" >&2; fail "the program wrote to stderr under Wayland"; }
 echo "nothing of ours on stderr"
 
 dead_display=$(unserved_display)
-trace=$work/chosen.trace
-start_traced_game "$trace" WAYLAND_DISPLAY=guizzoli DISPLAY="$dead_display"
-wait_for main_window_active ||
-    fail "with a dead DISPLAY and no platform asked for, no Wayland window came up"
+echo "with DISPLAY=$dead_display unserved and no platform asked for:"
+start_traced_game "$work/chosen.trace" WAYLAND_DISPLAY=guizzoli DISPLAY="$dead_display"
 quit_with_f12 press F12 88
 echo "with DISPLAY=$dead_display unserved and no platform asked for, it started on Wayland"

@@ -1,12 +1,15 @@
 # shellcheck shell=bash
-# Shell functions for giving input to a Wayland client through a compositor that runs as a window
-# on a private X server (x_session.sh), and for reading its protocol trace (WAYLAND_DEBUG=client)
-# to know that the input arrived. The X server lends the compositor a keyboard and a mouse; the
-# compositor passes them on in its own time, and only once the X pointer has entered its window.
+# Shell functions for playing the game as a Wayland client through a compositor that runs as a
+# window on a private X server (compositors.sh), and for reading its protocol trace
+# (WAYLAND_DEBUG=client) to know that the input arrived and what the game made of it: its
+# toplevels, its boxes, the keyboard. The X server lends the compositor a keyboard and a mouse;
+# the compositor passes them on in its own time, and only once the X pointer has entered its
+# window.
 #
-# Variables a test sets: $trace, the client's trace; output_window, the compositor's output
-# window on the X screen, and left, top, width and height, its inside there; outside_x and
-# outside_y, a point of the X screen beyond that window. Source x_session.sh and game.sh first.
+# Variables a test sets: $trace, the client's trace (start_traced_game sets it); output_window,
+# the compositor's output window on the X screen, and left, top, width and height, its inside
+# there; outside_x and outside_y, a point of the X screen beyond that window. Source x_session.sh
+# and game.sh first.
 
 support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -15,18 +18,53 @@ support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # cut short, it fails the pipeline.
 read_trace() { awk -f "$support_dir/wayland_trace.awk" "$trace"; }
 
-# The client's first toplevel, its main window, is up, has the keyboard and is active, so that
-# its shortcuts act on the keys sent from now on.
-main_window_active() { read_trace | awk -f "$support_dir/wayland_window_active.awk"; }
-
-# How many lines of the trace match a pattern. A trace that cannot be read fails the test: read
-# as no line, it would make every check that something did not arrive hold.
-count() {
+# The trace as read_trace gives it, or the end of the test when it cannot be read: read as no
+# line, it would make every check that something did not arrive, or is not so, hold.
+trace_lines() {
     local lines
     lines=$(read_trace) || fail "the Wayland trace $trace cannot be read"
-    grep -c -e "$1" <<<"$lines" || [ $? -eq 1 ] # grep's 1: no line matched
+    printf '%s\n' "$lines"
+}
+
+# The client's first toplevel, its main window, is up, has the keyboard and is active, so that
+# its shortcuts act on the keys sent from now on.
+main_window_active() { trace_lines | awk -f "$support_dir/wayland_window_active.awk"; }
+
+# How many lines of the trace match a pattern.
+count() {
+    grep -c -e "$1" <<<"$(trace_lines)" || [ $? -eq 1 ] # grep's 1: no line matched
 }
 grew() { [ "$(count "$1")" -gt "$2" ]; }
+
+# Starts the game on the compositor, its output and its Wayland requests and events traced to
+# $1, which becomes $trace, with the NAME=VALUE settings after it for its environment and no X
+# display unless they give one; waits until its main window is active. The pointer is first
+# taken away from the compositor's screen, so that photographs show the window alone. Under
+# LeakSanitizer the list of suppressions it applied would end up in the output.
+start_traced_game() {
+    trace=$1
+    shift
+    move_pointer "$outside_x" "$outside_y"
+    launch_game "$trace" -- env -u DISPLAY WAYLAND_DEBUG=client \
+        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" "$@"
+    wait_for main_window_active || fail "no Wayland window of the game became active"
+}
+
+# The toplevels the game made, in order: its main window first.
+toplevels() {
+    trace_lines |
+        sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p'
+}
+
+# Whether the keyboard has entered the game's surfaces $1 times at least.
+keyboard_entered() { [ "$(count '^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter(')" -ge "$1" ]; }
+
+# Whether a box has opened with the keyboard: the game has made more than $1 toplevels, and the
+# keyboard has entered its surfaces $2 times at least.
+dialog_open() { [ "$(toplevels | wc -l)" -gt "$1" ] && keyboard_entered "$2"; }
+
+# Whether $1 of the game's toplevels have gone at least and the main window is active again.
+dialog_closed() { [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge "$1" ] && main_window_active; }
 
 # Sends input with xdotool and waits until the trace shows it arrived. Input is sent again only
 # as a guard, should a first one be lost after all; input the client did receive is never sent
