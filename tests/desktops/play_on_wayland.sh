@@ -163,7 +163,7 @@ WAIT_SECONDS=10 wait_for target_shown_on_output "$wx" "$wy" "$ww" "$wh" ||
     fail "Enter showed no blue target"
 point_at "$target_x" "$target_y"
 click_left
-if ! WAIT_SECONDS=10 wait_for target_moved_on_output "$target_x" "$target_y" \
+if ! WAIT_SECONDS=10 target_moved_on_output "$target_x" "$target_y" \
     "$wx" "$wy" "$ww" "$wh"; then
     dialog_open 2 0 && fail "the countdown ran out before the click on the target"
     fail "a click on the target did not move it"

@@ -2,11 +2,12 @@
 # Plays the built game under a Wayland compositor as a player would. Weston runs as a window on a
 # private X server, which only lends it a screen, a keyboard and a mouse; the game itself has no
 # X display and speaks Wayland alone. Its window appears as a toplevel titled Guizzoli under the
-# desktop entry's id, Facile and Enter show the target, a real click on it counts, F1's box
-# comes and goes, and F12 ends the program with status 0, with nothing on stderr but the sound
-# library's complaints about a machine without a sound card. Then, with no platform asked for
-# and DISPLAY naming a server nobody serves, as in a Wayland session whose X server is gone, the
-# program still starts on Wayland. Usage: play_under_wayland.sh path/to/Guizzoli
+# desktop entry's id, Facile and Enter show the target, a real click on it counts one hit (read
+# over the accessibility bus), F1's box comes and goes, and F12 ends the program with status 0,
+# with nothing on stderr but the sound library's complaints about a machine without a sound
+# card. Then, with no platform asked for and DISPLAY naming a server nobody serves, as in a
+# Wayland session whose X server is gone, the program still starts on Wayland.
+# Usage: play_under_wayland.sh path/to/Guizzoli
 set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,23 +16,14 @@ source "$here/../support/game.sh"
 source "$here/../support/wayland_input.sh"
 source "$here/../support/unserved_display.sh"
 source "$here/../support/compositors.sh"
+source "$here/../support/session_bus.sh"
+source "$here/../support/accessibility_bus.sh"
 
 prepare_x_test
 # The game itself has no X display: the compositor's output is a window on a larger screen.
 start_weston
-
-# The hits display, the one red number on the screen, as a box on the compositor's screen
-# "WxH+X+Y" with room around it for more digits.
-hits_display_box() {
-    local box
-    box=$(compositor_screen | image - -fill black +opaque '#FF0000' -format '%@' info:)
-    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
-    local w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
-    echo "$((3 * w + 8))x$((h + 8))+$((x - 4))+$((y - 4))"
-}
-
-# Saves what the screen shows in a box to a file.
-shoot_box() { compositor_screen | image - -crop "$1" +repage "$2"; }
+# The hit is read as a screen reader's user hears it, over the session's accessibility bus.
+start_accessibility_bus
 
 start_traced_game "$work/wayland.trace" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=guizzoli
 read_trace | grep 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' >/dev/null ||
@@ -46,15 +38,12 @@ press Return 28
 wait_for target_shown_on_output || fail "Enter showed no blue target"
 echo "target at $target_x,$target_y"
 
-hits_box=$(hits_display_box) || fail "no red hits display during the game"
-shoot_box "$hits_box" "$work/hits-before.png"
+reads_on_the_bus counter Centri 0
 point_at "$target_x" "$target_y"
 click_left
-wait_for target_moved_on_output "$target_x" "$target_y" || fail "the click did not move the target"
-shoot_box "$hits_box" "$work/hits-after.png"
-changed=$(compare -metric AE "$work/hits-before.png" "$work/hits-after.png" null: 2>&1 || true)
-[ "${changed%% *}" -gt 0 ] || fail "the hits display did not change"
-echo "the hit counted: $changed pixels of the hits display changed"
+target_moved_on_output "$target_x" "$target_y" || fail "the click did not move the target"
+reads_on_the_bus counter Centri 1
+echo "the hit counted: Centri shows 1"
 
 # F1's box is a second toplevel that takes the keyboard; Enter closes it and the keyboard
 # comes back to the window.

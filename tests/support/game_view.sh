@@ -52,19 +52,24 @@ target_shown() {
     read -r blue target_x target_y _ < <(circles) && [ "$blue" -ge "${1:-100}" ]
 }
 
-# Waits for the target to show elsewhere than at the point $1,$2, where it was pressed, with $3
-# pixels at least (100 unless given, as target_shown), $4 milliseconds at most (WAIT_SECONDS
-# unless given), in one process that looks again and again; sets target_x and target_y to where
-# the target is then, or was last seen. A window that cannot be read fails the test.
-target_moves() {
-    local part status=0 seen
-    part=$(play_area_in_window)
+# Waits for the target to show elsewhere than at the point $3,$4 of the screen, where it was
+# pressed, in the part "x y width height" $2 of the X window $1, with $5 pixels at least and $6
+# milliseconds at most, in one process that looks again and again; sets target_x and target_y to
+# where the target is then, or was last seen. A window that cannot be read fails the test.
+target_moves_in() {
+    local status=0 seen
     # shellcheck disable=SC2086 # the part's four numbers are words
-    seen=$("$(x_tool find_circles)" "$window" $part "$1" "$2" "${3:-100}" \
-        "${4:-$((${WAIT_SECONDS:-30} * 1000))}") || status=$?
-    [ "$status" -ne 1 ] || fail "the window $window cannot be read"
+    seen=$("$(x_tool find_circles)" "$1" $2 "$3" "$4" "$5" "$6") || status=$?
+    [ "$status" -ne 1 ] || fail "the window $1 cannot be read"
     read -r _ target_x target_y _ <<<"$seen"
     [ "$status" -eq 0 ]
+}
+
+# The same in the game's play area, for $1,$2, with $3 pixels at least (100 unless given, as
+# target_shown) and $4 milliseconds at most (WAIT_SECONDS unless given).
+target_moves() {
+    target_moves_in "$window" "$(play_area_in_window)" "$1" "$2" "${3:-100}" \
+        "${4:-$((${WAIT_SECONDS:-30} * 1000))}"
 }
 
 # Whether a decoy shows in the play area; sets decoy_x and decoy_y to a point of it.

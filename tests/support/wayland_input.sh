@@ -126,10 +126,11 @@ target_shown_on_output() {
     read -r area target_x target_y < <(target_on_output "$@") && [ "$area" -gt 300 ]
 }
 
-# Whether the target shows elsewhere than at the point $1,$2, where it was pressed, on the
-# compositor's screen or the part of it given after; sets target_x and target_y.
+# Waits for the target to show elsewhere than at the point $1,$2, where it was pressed, on the
+# compositor's screen or the part "x y width height" of the X screen given after, as target_moves
+# does in a window (WAIT_SECONDS at most); sets target_x and target_y.
 target_moved_on_output() {
-    local was_x=$1 was_y=$2
-    shift 2
-    target_shown_on_output "$@" && { [ "$target_x" -ne "$was_x" ] || [ "$target_y" -ne "$was_y" ]; }
+    local x=${3:-$left} y=${4:-$top}
+    target_moves_in "$output_window" "$((x - left)) $((y - top)) ${5:-$width} ${6:-$height}" \
+        "$1" "$2" 300 "$((${WAIT_SECONDS:-30} * 1000))"
 }
