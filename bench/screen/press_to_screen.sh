@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/support/x_session.sh"
 source "$here/../../tests/support/game.sh"
 source "$here/../../tests/support/session_bus.sh"
-source "$here/../../tests/desktops/desktops.sh"
+source "$here/../../tests/support/compositors.sh"
 
 prepare_x_test
 case $desktop in
@@ -60,22 +60,7 @@ new_game() {
     give_keys F5
     target_or_box() { target_shown || box_open; }
     wait_for target_or_box || fail "F5 showed no target"
-    ! box_open || { close_boxes && new_game; }
-}
-
-# Closes the boxes the game shows, with Return, each given the keyboard first: the last press
-# may have gone to the reference, which then has it.
-close_boxes() {
-    local box
-    while box=$(shown_boxes | tail -n 1) && [ -n "$box" ]; do
-        focus_window "$box"
-        answering
-        xdotool key Return
-        box_gone() { ! shown_boxes | grep -qx "$box"; }
-        wait_for box_gone || fail "Return did not close box $box"
-        # Answered, the program has also shown the box that follows, if any.
-        answering
-    done
+    ! box_open || { close_every_box && new_game; }
 }
 
 # The reference, shown last, has the keyboard.
@@ -101,7 +86,7 @@ while [ "$(measured game)" -lt "$wanted" ] || [ "$(measured reference)" -lt "$wa
         # Where a game ended, for whoever reads the presses kept.
         echo "-- a game ended" >>"$samples"
         WAIT_SECONDS=60 wait_for box_open || fail "the game ended with no verdict"
-        close_boxes
+        close_every_box
         new_game
         ;;
     *) fail "press_to_screen failed with status $status" ;;
