@@ -201,6 +201,8 @@ has_focus() {
 
 # Activates window $1 and waits until it has the keyboard, before any key is given to it.
 focus_window() {
-    xdotool windowactivate --sync "$1"
-    wait_for has_focus "$1" || fail "window $1 did not get the keyboard"
+    # A window the window manager has not taken in yet is not activated: weston 14's may come up
+    # only seconds after it is made. It is asked again until it has the keyboard.
+    activated() { xdotool windowactivate "$1" 2>/dev/null; has_focus "$1"; }
+    wait_for activated "$1" || fail "window $1 did not get the keyboard"
 }
