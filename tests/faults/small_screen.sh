@@ -63,14 +63,16 @@ echo "$screen: the window opens, fits once maximised and plays"
 start_maximised 160x120x24
 [ "${area[2]}" -lt 30 ] ||
     fail "$screen: the play area is ${area[2]} pixels wide, not narrower than a circle"
-# At Facile, where no decoy stands over the target, a game of six hits on the target at the
-# area's edge, as their verdict tells. Only the place across is 0: a hit moves the target up or
-# down.
+# At Facile, where no decoy stands over the target, a game of six hits or more on the target at
+# the area's edge, as their verdict tells. Only the place across is 0: a hit moves the target up
+# or down.
 give_keys a Return
 wait_for target_shown 1 || fail "$screen: Enter showed no target"
 [ "$target_x" -lt $((area[0] + area[2])) ] || fail "$screen: the target is not at the area's edge"
+# A hit may move the target so little that it still covers the pressed point: pressed again, it
+# counts again. Six hits or more in at most nineteen presses give the one verdict.
 hit_target 6 1
-reads_on_the_bus counter Centri 6
+[ "$presses" -le 19 ] || fail "$presses presses for 6 hits: too many to be sure of 6 to 19"
 stop_for_verdict "Devi essere più veloce; ritenta"
 echo "$screen: a play area ${area[2]} pixels wide shows the target at its edge, where presses" \
     "hit it, and plays"
