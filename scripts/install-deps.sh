@@ -15,7 +15,13 @@ update_package_lists() {
     $updated || "${sudo[@]}" apt-get update -q
     updated=true
 }
-offered() { apt-cache show "$1" >/dev/null 2>&1; }
+# Offered means this release has a version to install, not only that apt knows the name: an
+# installed package's dependencies make names known that the release may not carry.
+offered() {
+    local policy
+    policy=$(LC_ALL=C apt-cache policy "$1" 2>/dev/null)
+    [[ $policy =~ Candidate:\ [^\(] ]]
+}
 
 play_packages() {
     # Qt's SVG icon engine draws the buttons' glyphs. From Qt 6.7 on it has a package of its own,
