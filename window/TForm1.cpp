@@ -87,7 +87,8 @@ template <typename Enum> constexpr std::size_t index(Enum value) {
 } // namespace
 
 TForm1::TForm1(Sounds& sounds, const QString& title, QWidget* parent)
-    : QMainWindow(parent), scale_(1) {
+    : QMainWindow(parent), scale_(1),
+      designedSizeRequest_(*this, [this] { return inNormalState(); }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Guizzoli"));
     setFont(windowFont());
@@ -262,10 +263,15 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void TForm1::restoreDesignedSize() {
+bool TForm1::inNormalState() const {
     const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
-    if ((windowState() & sized) == 0 && size() != designedSize_) {
+    return (windowState() & sized) == 0;
+}
+
+void TForm1::restoreDesignedSize() {
+    if (inNormalState() && size() != designedSize_) {
         resize(designedSize_);
+        designedSizeRequest_.follow(designedSize_);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "LayoutScale.h"
 #include "WindowBoard.h"
+#include "X11SizeRequest.h"
 
 #include <QMainWindow>
 
@@ -36,6 +37,7 @@ private:
     BoardControls createControls();
     void createMainMenu();
     void bindEvents(const BoardControls& controls);
+    bool inNormalState() const;
     void restoreDesignedSize();
     std::function<void()> handlerFor(WindowEvent event);
 
@@ -43,6 +45,7 @@ private:
 
     LayoutScale scale_;
     QSize designedSize_;
+    X11SizeRequest designedSizeRequest_;
     std::optional<WindowBoard> board_;
     std::optional<Game> game_;
 };
