@@ -270,8 +270,9 @@ bool TForm1::inNormalState() const {
 
 void TForm1::restoreDesignedSize() {
     if (inNormalState() && size() != designedSize_) {
-        resize(designedSize_);
-        designedSizeRequest_.follow(designedSize_);
+        if (!designedSizeRequest_.ask(designedSize_)) {
+            resize(designedSize_);
+        }
     }
 }
 

@@ -194,6 +194,25 @@ move_pointer() {
         xdotool mousemove --sync "$1" "$2"
 }
 
+# Drags the bottom-right corner of window $1 as a player does: pressed one pixel past the last
+# column and row of its inside, where every window manager has its resize border or handle,
+# moved in 8 steps of 10 by 7.5 pixels about 40 ms apart, and let go. The pointer is given on
+# the X server that shows the desktop's screen (screen_display, screen_left and screen_top of
+# compositors.sh; where they are unset, the X server of the window); the pauses are the pace of
+# the player's hand, not waits.
+drag_window_corner() {
+    local x y w h step display=${screen_display:-$DISPLAY}
+    read -r x y w h < <(window_geometry "$1")
+    x=$((${screen_left:-0} + x + w)) y=$((${screen_top:-0} + y + h))
+    DISPLAY=$display move_pointer "$x" "$y"
+    DISPLAY=$display xdotool mousedown 1
+    for step in 1 2 3 4 5 6 7 8; do
+        sleep 0.04
+        DISPLAY=$display xdotool mousemove $((x + 10 * step)) $((y + 15 * step / 2))
+    done
+    DISPLAY=$display xdotool mouseup 1
+}
+
 # Whether window $1 has the keyboard: keys given while a closed box hands it back go astray.
 has_focus() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]

@@ -39,47 +39,65 @@ X11SizeRequest::X11SizeRequest(QWidget& window, std::function<bool()> stillWante
     QObject::connect(&nextCheck_, &QTimer::timeout, &window_, [this] { check(); });
 }
 
-void X11SizeRequest::follow(QSize size) {
-    if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>() == nullptr) {
-        return;
+bool X11SizeRequest::ask(QSize size) {
+    if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>() == nullptr ||
+        window_.windowHandle() == nullptr) {
+        return false;
     }
     size_ = size;
     checksLeft_ = checksWithButtonsUp;
+    send();
     nextCheck_.start();
+    return true;
+}
+
+QSize X11SizeRequest::nativeSize() const {
+    const qreal ratio = window_.windowHandle()->devicePixelRatio();
+    return {static_cast<int>(std::lround(size_.width() * ratio)),
+            static_cast<int>(std::lround(size_.height() * ratio))};
+}
+
+void X11SizeRequest::send() {
+    xcb_connection_t* connection = x11Connection();
+    const QSize size = nativeSize();
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(size.width()),
+                                    static_cast<std::uint32_t>(size.height())};
+    xcb_configure_window(connection, windowId(), XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(connection);
 }
 
 void X11SizeRequest::check() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    const QWindow* handle = window_.windowHandle();
-    if (x11 == nullptr || handle == nullptr || !stillWanted_()) {
+    if (window_.windowHandle() == nullptr || !stillWanted_()) {
         return;
     }
-    xcb_connection_t* connection = x11->connection();
-    const auto id = static_cast<xcb_window_t>(handle->winId());
-    const qreal ratio = handle->devicePixelRatio();
-    const auto width = static_cast<std::uint32_t>(std::lround(size_.width() * ratio));
-    const auto height = static_cast<std::uint32_t>(std::lround(size_.height() * ratio));
-
+    xcb_connection_t* connection = x11Connection();
+    const xcb_window_t id = windowId();
+    const QSize size = nativeSize();
     const auto geometry =
         owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-    if (!geometry || (geometry->width == width && geometry->height == height)) {
+    if (!geometry || (geometry->width == size.width() && geometry->height == size.height())) {
         return;
     }
     // While a button is held the window manager may still be resizing, and the request would
     // be dropped again; the wait for its end is the player's, and not counted.
     const auto pointer =
         owned(xcb_query_pointer_reply(connection, xcb_query_pointer(connection, id), nullptr));
-    const bool buttonHeld = pointer && (pointer->mask & anyButton) != 0;
-    if (!buttonHeld) {
-        const std::uint32_t values[] = {width, height};
-        xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-                             values);
-        xcb_flush(connection);
+    if (!pointer || (pointer->mask & anyButton) == 0) {
+        send();
         --checksLeft_;
     }
     if (checksLeft_ > 0) {
         nextCheck_.start();
     }
+}
+
+xcb_connection_t* X11SizeRequest::x11Connection() {
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+std::uint32_t X11SizeRequest::windowId() const {
+    return static_cast<std::uint32_t>(window_.windowHandle()->winId());
 }
 
 } // namespace guizzoli
