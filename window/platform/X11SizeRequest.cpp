@@ -40,8 +40,7 @@ X11SizeRequest::X11SizeRequest(QWidget& window, std::function<bool()> stillWante
 }
 
 bool X11SizeRequest::ask(QSize size) {
-    if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>() == nullptr ||
-        window_.windowHandle() == nullptr) {
+    if (x11Connection() == nullptr || window_.windowHandle() == nullptr) {
         return false;
     }
     size_ = size;
@@ -93,7 +92,9 @@ void X11SizeRequest::check() {
 }
 
 xcb_connection_t* X11SizeRequest::x11Connection() {
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    // Qt's offscreen platform offers the interface too, with no connection behind it.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
 }
 
 std::uint32_t X11SizeRequest::windowId() const {
