@@ -44,28 +44,25 @@ start_game "$work/game.log" "${session_environment[@]}"
 read -r frame_x frame_y frame_w frame_h < <(framed_geometry "$window")
 echo "$desktop: the window with its frame at $frame_x,$frame_y ${frame_w}x$frame_h, inside at $left,$top"
 
-# The part of the screen a drag reaches: the window with its frame, and as far again beyond its
-# corner as the drag goes, with room to spare.
-region="$((frame_w + 120))x$((frame_h + 100))+$frame_x+$frame_y"
+# The part of the screen a drag reaches, photographed to the file $1: the window with its frame,
+# and as far again beyond its corner as the drag goes, with room to spare. The frame is blacked
+# out: it is the desktop's, which may draw it otherwise once the window has been resized (KWin's
+# rounded corners). What is left is the window's inside, where a layout laid out for a larger
+# window would show, and the screen beyond the frame, where a grown window's stale pixels would.
 photograph_region() {
-    photograph "$work/screen.png"
-    image "$work/screen.png" -crop "$region" +repage "$1"
+    DISPLAY=$screen_display import -window root -crop \
+        "$((frame_w + 120))x$((frame_h + 100))+$((screen_left + frame_x))+$((screen_top + frame_y))" \
+        +repage miff:- |
+        image - \( +clone -crop "${width}x$height+$((left - frame_x))+$((top - frame_y))" +repage \) \
+            \( -clone 0 -fill black -draw "rectangle 0,0 $((frame_w - 1)),$((frame_h - 1))" \) \
+            -delete 0 +swap -geometry "+$((left - frame_x))+$((top - frame_y))" -composite "$1"
 }
-# How many pixels of the photographs $1 and $2 of that part differ by more than a desktop
-# background's dithering, which Mutter draws afresh each time: in the window's inside, where a
-# layout laid out for a larger window would show, and beyond its frame, where a grown window's
-# stale pixels would. The frame is the desktop's, which may draw it otherwise once the window
-# has been resized (KWin's rounded corners).
+# How many pixels of the photographs $1 and $2 differ by more than a desktop background's
+# dithering, which Mutter draws afresh each time.
 pixels_apart() {
-    local part total=0 apart
-    for part in "${width}x$height+$((left - frame_x))+$((top - frame_y))" \
-        "120x$((frame_h + 100))+$frame_w+0" "${frame_w}x100+0+$frame_h"; do
-        image "$1" -crop "$part" +repage "$work/part-a.png"
-        image "$2" -crop "$part" +repage "$work/part-b.png"
-        apart=$(compare -metric AE -fuzz 10% "$work/part-a.png" "$work/part-b.png" null: 2>&1 || true)
-        total=$((total + $(awk '{ printf "%d", $1 }' <<<"$apart")))
-    done
-    echo "$total"
+    local apart
+    apart=$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true)
+    awk '{ printf "%d", $1 }' <<<"$apart"
 }
 # Whether the screen shows that part as in the photograph $1: a compositor brings its screen up
 # to date a little after the X server.
