@@ -65,6 +65,14 @@ cat "$work"/trace.* |
     sort | uniq -c | awk '{ count = $1; sub(/^ *[0-9]+ /, ""); print $0 "\t" count }' \
     >"$work/footprint"
 
+# The trace recorded the program at work, or an empty one would pass: its start, and its
+# connection to the display it played on.
+recorded() { grep -qF "$1"$'\t' "$work/footprint"; }
+recorded "program"$'\t'"$(basename "$game")"$'\tdone' ||
+    fail "the trace did not record the program's start: $(cat "$work/footprint")"
+recorded $'connect\t@/tmp/.X11-unix/X<n>\tdone' || recorded $'connect\t/tmp/.X11-unix/X<n>\tdone' ||
+    fail "the trace did not record the program reaching its display: $(cat "$work/footprint")"
+
 # What the desktop does on the program's behalf, and why; anything else fails the test.
 allowed() {
     local kind=$1 what=$2
