@@ -19,8 +19,10 @@ prepare_x_test
 # screen_height, window and area, the play area's "x y width height".
 start_maximised() {
     screen=$1
-    start_accessibility_bus
+    # The screen first: the bus's registry takes the DISPLAY it is started with, and an earlier
+    # screen's number may be given again to this one while the registry comes up.
     start_x_session "$work" "$screen"
+    start_accessibility_bus
     IFS=x read -r screen_width screen_height _ <<<"$screen"
     start_game "$work/game.log"
     wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
@@ -68,7 +70,14 @@ start_maximised 160x120x24
 # or down.
 give_keys a Return
 wait_for target_shown 1 || fail "$screen: Enter showed no target"
-[ "$target_x" -lt $((area[0] + area[2])) ] || fail "$screen: the target is not at the area's edge"
+# Where the target stands, read from the bus: the picture shows only what the area leaves
+# unclipped, which lies inside the area wherever the target stands. The area's edge is the inside
+# of its sunken frame, two pixels wide.
+read -r place_x place_y place_width place_height < <(place_on_the_bus Bersaglio)
+[ "$place_x" -eq $((area[0] + 2)) ] && [ "$place_y" -ge $((area[1] + 2)) ] &&
+    [ $((place_y + place_height)) -le $((area[1] + area[3] - 2)) ] ||
+    fail "$screen: the target stands at $place_x,$place_y (${place_width}x$place_height), not" \
+        "at the left edge inside the play area ${area[*]} (x y width height)"
 # A hit may move the target so little that it still covers the pressed point: pressed again, it
 # counts again. Six hits or more in at most nineteen presses give the one verdict.
 hit_target 6 1

@@ -38,6 +38,13 @@ reads_on_the_bus() {
         fail "the game does not show $*"
 }
 
+# "x y width height" on the screen of the push button named $1, read over the bus: its whole
+# widget, where the pixels show only the part its parent leaves unclipped.
+place_on_the_bus() {
+    /usr/bin/python3 "$accessibility_support_dir/place_on_the_bus.py" "$1" ||
+        fail "the bus tells no place of $1"
+}
+
 # Hits the target $1 times in a game just started, with its press action over the bus, and waits
 # until Centri counts them. A pointer's hit needs the target found on the screen, pressed and
 # seen moving, each time: on a loaded machine, more hits than a countdown holds.
