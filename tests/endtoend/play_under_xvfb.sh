@@ -16,6 +16,7 @@ start_accessibility_bus
 start_x_session "$work"
 start_game "$work/game.log"
 
+wait_for window_painted || fail "the window never showed its counters' blue digits"
 ! target_shown 1 || fail "a blue circle before the game started"
 
 # Facile, so that the target moves only when it is hit; then Enter starts the game.

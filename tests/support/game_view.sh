@@ -36,13 +36,21 @@ in_area() {
 }
 
 # "count x y count x y" of the target, then of a decoy, in the play area of the window as the
-# program last drew it: the pixels of the largest patch of each colour and a point of it on the
-# screen, "0 0 0" for a colour not shown. Fails when the window cannot be read.
+# program last drew it, or in the part "x y width height" of the window given in $1: the pixels
+# of the largest patch of each colour and a point of it on the screen, "0 0 0" for a colour not
+# shown. Fails when the window cannot be read.
 circles() {
-    local part
-    part=$(play_area_in_window)
+    local part=${1:-}
+    [ -n "$part" ] || part=$(play_area_in_window)
     # shellcheck disable=SC2086 # the part's four numbers are words
     "$(x_tool find_circles)" "$window" $part || fail "the window $window cannot be read"
+}
+
+# Whether the window shows what the program painted: the counters' blue digits, which stand
+# beside the play area from the start. Until then a window that shows no circle proves nothing.
+window_painted() {
+    local blue
+    read -r blue _ < <(circles "0 0 $width $height") && [ "$blue" -gt 0 ]
 }
 
 # Whether the target shows in the play area, with $1 pixels at least (100 unless given: the
