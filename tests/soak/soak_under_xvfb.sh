@@ -141,8 +141,7 @@ activations=0
 decoy_at() {
     local window_x window_y navy
     read -r window_x window_y _ < <(window_geometry "$window")
-    read -r _ _ _ navy _ < <("$(x_tool find_circles)" "$window" \
-        $(($1 - window_x)) $(($2 - window_y)) 1 1)
+    read -r _ _ _ navy _ < <(circles "$(($1 - window_x)) $(($2 - window_y)) 1 1")
     [ "$navy" -gt 0 ]
 }
 
