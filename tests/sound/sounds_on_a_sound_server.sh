@@ -76,7 +76,7 @@ back_to_the_window
 
 give_keys Return
 hit_target 6
-[ "$presses" -le 19 ] || fail "$presses presses for 6 hits: too many to be sure of 6 to 19"
+reads_on_the_bus counter Centri 6
 give_keys Escape
 box_after_sound "a stopped game of 6 hits" dialog-warning
 back_to_the_window
