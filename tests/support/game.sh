@@ -143,7 +143,8 @@ hit_target() {
 # Closes the newest box with one Return, given to the box's own window so that a box opening
 # meanwhile cannot take it, and waits until it is gone, or held up by a newer box that opened
 # before the Return was taken: the one to close next. A box on its way is waited for until it
-# shows, and one that goes by itself meanwhile needs no Return. Sets box to the box pressed.
+# shows; a newer box that opens meanwhile is the one to close first. A box that goes before its
+# Return fails the test: only the player closes a box. Sets box to the box pressed.
 close_newest_box() {
     box=$(newest_box)
     [ -n "$box" ] || fail "no box to close"
@@ -151,7 +152,8 @@ close_newest_box() {
     held_up() { [ "$(newest_box)" != "$box" ]; }
     settled() { box_shown "$box" || box_gone "$box" || held_up; }
     wait_for settled || fail "box $box neither showed nor went"
-    box_shown "$box" && ! held_up || return 0
+    ! box_gone "$box" || fail "box $box went before its Return"
+    ! held_up || return 0
     "$(x_tool press_return)" "$box" || fail "Return could not be given to box $box"
     closed() { box_gone "$box" || held_up; }
     wait_for closed || fail "box $box did not close on Return"
