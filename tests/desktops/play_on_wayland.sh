@@ -21,6 +21,7 @@ source "$here/../support/game.sh"
 source "$here/../support/wayland_input.sh"
 source "$here/../support/session_bus.sh"
 source "$here/../support/compositors.sh"
+source "$here/../support/accessibility_bus.sh"
 
 prepare_x_test
 trap 'echo "FAILED: line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -34,6 +35,9 @@ mutter-asked)
     ;;
 *) fail "no desktop named $desktop" ;;
 esac
+# The counters and the boxes' texts are read over the accessibility bus, as a screen reader reads
+# them, on the desktop's session bus.
+add_accessibility_bus
 
 # "x y width height" on the X screen of what changed most between two photographs of the
 # desktop: the largest patch of changed pixels, a window that came up or changed as a whole.
@@ -106,10 +110,10 @@ wait_shown() {
 check_box() {
     local what=$1 before=$2 main box min max
     main=$(toplevels | head -n 1) box=$(toplevels | tail -n 1)
-    read_trace | grep "$box\.set_parent($main)" >/dev/null ||
+    trace_lines | grep "$box\.set_parent($main)" >/dev/null ||
         fail_case "$what: the box is not a dialog of the window"
-    min=$(read_trace | sed -n "s/.*-> $box\.set_min_size(\(.*\))/\1/p" | tail -n 1)
-    max=$(read_trace | sed -n "s/.*-> $box\.set_max_size(\(.*\))/\1/p" | tail -n 1)
+    min=$(trace_lines | sed -n "s/.*-> $box\.set_min_size(\(.*\))/\1/p" | tail -n 1)
+    max=$(trace_lines | sed -n "s/.*-> $box\.set_max_size(\(.*\))/\1/p" | tail -n 1)
     [ -n "$min" ] && [ "$min" = "$max" ] ||
         fail_case "$what: the box may be resized, from ${min:-any size} to ${max:-any size}"
     wait_shown "$before" 150 80 || fail "$what: no box appeared on the screen"
@@ -138,7 +142,7 @@ measure_box() {
 # photographs a moment apart agree.
 WAIT_SECONDS=60 wait_for screen_still "$work/desktop.miff" || fail "the compositor's screen never settled"
 start_traced_game "$work/wayland.trace" "${game_environment[@]}"
-read_trace | grep 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' >/dev/null ||
+trace_lines | grep 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' >/dev/null ||
     fail "no toplevel titled Guizzoli"
 wait_shown "$work/desktop.miff" 400 300 || fail "the window did not show"
 read -r wx wy ww wh <<<"$shown"
@@ -154,9 +158,10 @@ measure_box "F1" "$work/window.miff"
 press Return 28
 wait_for dialog_closed 1 || fail "Return did not close F1's box"
 
-# Facile, where the target stays until it is hit; a hit, and the countdown runs out. The hit
-# must land within the game's twenty seconds: a look for the target, on the window alone, takes
-# a second or so on a busy machine; past the countdown no look can find it.
+# Facile, where the target stays until it is hit; one hit, and the countdown runs out to the
+# verdict of five hits or fewer. The hit must land within the game's twenty seconds: a look for
+# the target, on the window alone, takes a second or so on a busy machine; past the countdown no
+# look can find it.
 press a 30
 press Return 28
 WAIT_SECONDS=10 wait_for target_shown_on_output "$wx" "$wy" "$ww" "$wh" ||
@@ -168,11 +173,13 @@ if ! WAIT_SECONDS=10 target_moved_on_output "$target_x" "$target_y" \
     dialog_open 2 0 && fail "the countdown ran out before the click on the target"
     fail "a click on the target did not move it"
 fi
+reads_on_the_bus counter Centri 1
 # The pointer leaves, so that nothing it points at changes in the photographs.
 move_pointer "$outside_x" "$outside_y"
 photograph "$work/playing.miff"
 [ -z "$shots" ] || image "$work/playing.miff" "$shots/game.png"
 WAIT_SECONDS=60 wait_for dialog_open 2 4 || fail "the game gave no verdict"
+reads_on_the_bus alert "Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"
 check_box "the verdict" "$work/playing.miff"
 [ -z "$shots" ] || photograph "$shots/verdict.png"
 press Return 28

@@ -19,6 +19,7 @@ source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
 source "$here/../support/session_bus.sh"
 source "$here/../support/compositors.sh"
+source "$here/../support/accessibility_bus.sh"
 
 prepare_x_test
 trap 'echo "FAILED: line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -28,6 +29,9 @@ mutter-wayland) start_nested_mutter ;;
 kwin-wayland) start_nested_kwin xwayland ;;
 *) fail "no desktop named $desktop" ;;
 esac
+# The counters and the boxes' texts are read over the accessibility bus, as a screen reader reads
+# them, on the desktop's session bus.
+add_accessibility_bus
 # From here on the X11 tools speak to the desktop's X server; only photographs come from the
 # server that shows its screen.
 export DISPLAY=$xwayland_display
@@ -55,14 +59,6 @@ motif_functions() {
         [ $((functions & bit)) -eq 0 ] || asked+=("${name%:*}")
     done
     echo "${asked[*]}"
-}
-
-# Whether the window manager has framed a window with a title bar of its own: the frame's top,
-# where the title stands, is as high as a line of text at least.
-framed_with_title_bar() {
-    local top_extent
-    top_extent=$(xprop -id "$1" _NET_FRAME_EXTENTS | awk -F'[=,]' 'NF == 5 { print $4 + 0 }')
-    [ "${top_extent:-0}" -ge 16 ]
 }
 
 # Checks the box that is open: framed by the desktop, kept above the window, centred on the
@@ -116,7 +112,8 @@ check_box "F1"
 [ -z "$shots" ] || photograph "$shots/information.png"
 close_box
 
-# Facile, where the target stays until it is hit; a hit, and the countdown runs out.
+# Facile, where the target stays until it is hit; one hit, and the countdown runs out to the
+# verdict of five hits or fewer.
 give_keys a Return
 # The target is read from the window's own picture, which the program last drew, not from a
 # busy compositor's screen, which it brings up to date late. The desktop's screen and its X
@@ -124,8 +121,10 @@ give_keys a Return
 wait_for target_shown || fail "Enter showed no blue target"
 press_in_play_area "$target_x" "$target_y"
 target_moves "$target_x" "$target_y" || fail "a click on the target did not move it"
+reads_on_the_bus counter Centri 1
 [ -z "$shots" ] || photograph "$shots/game.png"
 WAIT_SECONDS=60 wait_for box_open || fail "the game gave no verdict"
+reads_on_the_bus alert "Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"
 box=$(shown_boxes | tail -n 1)
 check_box "the verdict"
 [ -z "$shots" ] || photograph "$shots/verdict.png"

@@ -35,7 +35,7 @@ echo "the hit counted: Centri shows 1"
 give_keys F1
 box_framed() {
     box=$(shown_boxes | tail -n 1)
-    [ -n "$box" ] && xprop -id "$box" _NET_FRAME_EXTENTS | grep -q '='
+    [ -n "$box" ] && framed_with_title_bar "$box"
 }
 wait_for box_framed || fail "F1 showed no framed box"
 wait_for box_centred_on_screen 1024 768 ||

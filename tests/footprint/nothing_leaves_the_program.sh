@@ -19,9 +19,9 @@ machine_id=$(cat /etc/machine-id /var/lib/dbus/machine-id 2>/dev/null | head -n 
 
 # A home and a runtime folder of the test's own, so that what lands there is seen.
 home=$work/home
-runtime=$work/runtime
 mkdir "$home"
-mkdir -m 700 "$runtime"
+make_runtime_dir
+runtime=$XDG_RUNTIME_DIR
 
 # A desktop session has its session bus, where a desktop's is: the program is given one of its
 # own at $XDG_RUNTIME_DIR/bus, the system's session bus without the services it would start on

@@ -19,13 +19,6 @@
 desktop_screen=1280x1024
 outer_screen=1600x1200x24
 
-# The runtime folder a desktop session gives its programs, where Wayland sockets live.
-make_runtime_dir() {
-    export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-    unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE
-}
-
 # weston with the socket "guizzoli": as an 800x600 window of a private X server with openbox,
 # whose X11 backend passes on the pointer only once the X pointer has entered that window; or,
 # given "headless", with no screen and no X server, for a test that reads the game over a bus.

@@ -14,15 +14,13 @@
 support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # The client's trace so far, in the one form every pattern here and in the tests is written
-# for, whichever libwayland wrote it (see wayland_trace.awk). Read it to its end (no grep -q):
-# cut short, it fails the pipeline.
-read_trace() { awk -f "$support_dir/wayland_trace.awk" "$trace"; }
-
-# The trace as read_trace gives it, or the end of the test when it cannot be read: read as no
-# line, it would make every check that something did not arrive, or is not so, hold.
+# for, whichever libwayland wrote it (see wayland_trace.awk); or the end of the test when it
+# cannot be read: read as no line, it would make every check that something did not arrive, or
+# is not so, hold.
 trace_lines() {
     local lines
-    lines=$(read_trace) || fail "the Wayland trace $trace cannot be read"
+    lines=$(awk -f "$support_dir/wayland_trace.awk" "$trace") ||
+        fail "the Wayland trace $trace cannot be read"
     printf '%s\n' "$lines"
 }
 
@@ -102,21 +100,16 @@ point_at() {
     wait_for grew "$arrived" "$before" || fail "the pointer never reached the client's window"
 }
 
-# What the compositor shows, as a PPM on stdout: a PNG takes seconds to compress, and the
-# target must be found while a game runs. Only the part "x y width height" of the X screen when
-# given.
-compositor_screen() {
-    import -window root -crop "${3:-$width}x${4:-$height}+${1:-$left}+${2:-$top}" +repage ppm:-
-}
-
 # "count x y" of the target on the compositor's screen, or on the part "x y width height" of
 # the X screen given: the pixels of the largest patch of pure blue, the target's disc when one
 # is shown (the blue digits are far smaller), and a point of it on the X screen. The smaller the
 # part, the sooner the answer.
 target_on_output() {
     local x=${1:-$left} y=${2:-$top}
-    "$(x_tool find_circles)" "$output_window" $((x - left)) $((y - top)) "${3:-$width}" \
-        "${4:-$height}" | cut -d' ' -f1-3
+    local seen
+    seen=$("$(x_tool find_circles)" "$output_window" $((x - left)) $((y - top)) "${3:-$width}" \
+        "${4:-$height}") || fail "the compositor's window $output_window cannot be read"
+    cut -d' ' -f1-3 <<<"$seen"
 }
 
 # Whether the target shows on the compositor's screen, or on the part of it given as

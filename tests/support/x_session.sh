@@ -125,6 +125,15 @@ window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
+# Makes the runtime folder a desktop session gives its programs, where sockets live, in the
+# scratch folder, and sets XDG_RUNTIME_DIR to it; a Wayland display named from outside the test
+# would not be found there.
+make_runtime_dir() {
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE
+}
+
 # Registers a process the test started on the session (a compositor, a listener) to be ended
 # with it, before the X server.
 end_with_session() {
@@ -192,6 +201,14 @@ framed_geometry() {
 move_pointer() {
     [[ $(xdotool getmouselocation --shell) == "X=$1"$'\n'"Y=$2"$'\n'* ]] ||
         xdotool mousemove --sync "$1" "$2"
+}
+
+# Whether the window manager has framed window $1 with a title bar of its own: the frame's top,
+# where the title stands, is as high as a line of text at least.
+framed_with_title_bar() {
+    local top_extent
+    top_extent=$(xprop -id "$1" _NET_FRAME_EXTENTS | awk -F'[=,]' 'NF == 5 { print $4 + 0 }')
+    [ "${top_extent:-0}" -ge 16 ]
 }
 
 # Whether window $1 has the keyboard: keys given while a closed box hands it back go astray.
