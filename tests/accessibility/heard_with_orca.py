@@ -8,7 +8,7 @@ import re
 import subprocess
 import sys
 
-from atspi_client import Failure, application, do_action, find, states, wait_until
+from atspi_client import Failure, application, counter_shows, do_action, find, states, wait_until
 from orca_speech import OrcaSpeech
 
 orca_log, window, ping = sys.argv[1:4]
@@ -88,7 +88,7 @@ def play(level_key, level_heard, hits):
     wait_until(lambda: "showing" in states(target), "the target shown")
     for _ in range(hits):
         do_action(target, "Press")
-    wait_until(lambda: find(frame, "label", f"Centri: {hits}"), f"{hits} hits counted")
+    wait_until(lambda: counter_shows(frame, "Centri", hits), f"{hits} hits counted")
 
 
 def hear_verdict(texts):

@@ -98,7 +98,7 @@ wait_shown() {
             shown=$(largest_change "$before" "$work/shown.miff") &&
             read -r _ _ w h <<<"$shown" && [ "$w" -ge "$least_width" ] && [ "$h" -ge "$least_height" ]
     }
-    WAIT_SECONDS=60 wait_for settled
+    WAIT_SECONDS=$long_wait_seconds wait_for settled
 }
 
 # The box that has just opened: the game's newest toplevel, a dialog of its main window with
@@ -140,7 +140,7 @@ measure_box() {
 
 # The desktop as the compositor draws it with no window, once it has drawn it in full: two
 # photographs a moment apart agree.
-WAIT_SECONDS=60 wait_for screen_still "$work/desktop.miff" || fail "the compositor's screen never settled"
+WAIT_SECONDS=$long_wait_seconds wait_for screen_still "$work/desktop.miff" || fail "the compositor's screen never settled"
 start_traced_game "$work/wayland.trace" "${game_environment[@]}"
 trace_lines | grep 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' >/dev/null ||
     fail "no toplevel titled Guizzoli"
@@ -178,7 +178,7 @@ reads_on_the_bus counter Centri 1
 move_pointer "$outside_x" "$outside_y"
 photograph "$work/playing.miff"
 [ -z "$shots" ] || image "$work/playing.miff" "$shots/game.png"
-WAIT_SECONDS=60 wait_for dialog_open 2 4 || fail "the game gave no verdict"
+WAIT_SECONDS=$long_wait_seconds wait_for dialog_open 2 4 || fail "the game gave no verdict"
 reads_on_the_bus alert "Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"
 check_box "the verdict" "$work/playing.miff"
 [ -z "$shots" ] || photograph "$shots/verdict.png"
@@ -187,7 +187,7 @@ wait_for dialog_closed 2 || fail "Return did not close the verdict"
 # The window changed under the box as it came up, the target gone with the game's end, and
 # where the target stood next to the box (KWin sets it over the board) the two changes make one
 # patch: the box is measured against the window as the game left it.
-WAIT_SECONDS=60 wait_for screen_still "$work/over.miff" || fail "the screen never settled after the verdict"
+WAIT_SECONDS=$long_wait_seconds wait_for screen_still "$work/over.miff" || fail "the screen never settled after the verdict"
 measure_box "the verdict" "$work/over.miff"
 echo "a game played to its verdict"
 

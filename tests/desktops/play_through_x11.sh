@@ -68,7 +68,7 @@ motif_functions() {
 check_box() {
     local what=$1 x y w h dx dy asked actions
     wait_for framed_with_title_bar "$box" || fail "$what: the desktop gave the box no title bar"
-    WAIT_SECONDS=5 wait_for box_centred_on_screen 1280 1024 ||
+    wait_for box_centred_on_screen 1280 1024 ||
         fail_case "$what: the box, frame included, is at $(framed_geometry "$box"): its centre" \
             "is off the screen's by $((box_off_x / 2)),$((box_off_y / 2))"
     read -r x y w h < <(framed_geometry "$box")
@@ -80,7 +80,7 @@ check_box() {
         import -window "$box" "$work/box.miff"
         [ "$(image "$work/box.miff" -colorspace gray -format '%[fx:mean > 0.5]' info:)" = 1 ]
     }
-    WAIT_SECONDS=10 wait_for box_drawn || fail_case "$what: the box was never shown drawn"
+    wait_for box_drawn || fail_case "$what: the box was never shown drawn"
     asked=$(motif_functions "$box")
     if [ "$asked" = all ] || grep -qw -e minimise -e maximise <<<"$asked"; then
         fail_case "$what: the box asks the window manager to offer: $asked"
@@ -123,7 +123,7 @@ press_in_play_area "$target_x" "$target_y"
 target_moves "$target_x" "$target_y" || fail "a click on the target did not move it"
 reads_on_the_bus counter Centri 1
 [ -z "$shots" ] || photograph "$shots/game.png"
-WAIT_SECONDS=60 wait_for box_open || fail "the game gave no verdict"
+WAIT_SECONDS=$long_wait_seconds wait_for box_open || fail "the game gave no verdict"
 reads_on_the_bus alert "Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"
 box=$(shown_boxes | tail -n 1)
 check_box "the verdict"

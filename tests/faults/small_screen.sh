@@ -70,14 +70,15 @@ start_maximised 160x120x24
 # or down.
 give_keys a Return
 wait_for target_shown 1 || fail "$screen: Enter showed no target"
-# Where the target stands, read from the bus: the picture shows only what the area leaves
-# unclipped, which lies inside the area wherever the target stands. The area's edge is the inside
-# of its sunken frame, two pixels wide.
-read -r place_x place_y place_width place_height < <(place_on_the_bus Bersaglio)
-[ "$place_x" -eq $((area[0] + 2)) ] && [ "$place_y" -ge $((area[1] + 2)) ] &&
-    [ $((place_y + place_height)) -le $((area[1] + area[3] - 2)) ] ||
-    fail "$screen: the target stands at $place_x,$place_y (${place_width}x$place_height), not" \
-        "at the left edge inside the play area ${area[*]} (x y width height)"
+# Where the target and the play area stand, read from the bus: the picture shows only what the
+# area leaves unclipped, which lies inside the area wherever the target stands. A place counts
+# from the inside of the area's sunken frame, two pixels wide, and is drawn from the area's whole
+# height, frame included: the target may reach two pixels past the area's bottom, never more.
+read -r ax ay aw ah < <(place_on_the_bus panel "Area di gioco")
+read -r tx ty tw th < <(place_on_the_bus "push button" Bersaglio)
+[ "$tx" -eq $((ax + 2)) ] && [ "$ty" -ge $((ay + 2)) ] && [ $((ty + th)) -le $((ay + ah + 2)) ] ||
+    fail "$screen: the target stands at $tx,$ty ${tw}x$th, not at the left edge inside the" \
+        "play area at $ax,$ay ${aw}x$ah, frame included"
 # A hit may move the target so little that it still covers the pressed point: pressed again, it
 # counts again. Six hits or more in at most nineteen presses give the one verdict.
 hit_target 6 1

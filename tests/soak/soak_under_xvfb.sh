@@ -79,7 +79,7 @@ close_boxes() {
     # Which window openbox focuses once the last box is gone is its own choice: once in about
     # twenty-five runs it was none, with no box left. A player then clicks the window; so does
     # the soak, which is here to try the program, not the window manager's focus policy.
-    WAIT_SECONDS=5 wait_for has_focus "$window" || {
+    WAIT_QUIET=1 WAIT_SECONDS=$brief_wait_seconds wait_for has_focus "$window" || {
         echo "the window manager gave the keyboard to window $(xdotool getwindowfocus 2>&1)" \
             "with no box left ($(boxes | paste -sd ' ')): the window is activated" >&2
         activations=$((activations + 1))
@@ -162,7 +162,7 @@ reproach_for_a_decoy() {
         press_in_play_area "$dx" "$dy"
         wait_for answered_or_left || fail "a press on a decoy gave no reproach"
         # The press may have come first and its box still be on its way.
-        box_open || WAIT_QUIET=1 WAIT_SECONDS=3 wait_for box_open && return 0
+        box_open || WAIT_QUIET=1 WAIT_SECONDS=$brief_wait_seconds wait_for box_open && return 0
         echo "the decoy left $dx,$dy before press $tries reached it" >&2
     done
     fail "every press missed a decoy that kept jumping away"

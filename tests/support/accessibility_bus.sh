@@ -56,11 +56,11 @@ reads_on_the_bus() {
         fail "the game does not show $*"
 }
 
-# "x y width height" on the screen of the push button named $1, read over the bus: its whole
-# widget, where the pixels show only the part its parent leaves unclipped.
+# "x y width height" on the screen of the object of role $1 named $2, read over the bus: its
+# whole widget, where the pixels show only the part its parent leaves unclipped.
 place_on_the_bus() {
-    /usr/bin/python3 "$accessibility_support_dir/place_on_the_bus.py" "$1" ||
-        fail "the bus tells no place of $1"
+    /usr/bin/python3 "$accessibility_support_dir/place_on_the_bus.py" "$1" "$2" ||
+        fail "the bus tells no place of the $1 $2"
 }
 
 # Hits the target $1 times in a game just started, with its press action over the bus, and waits

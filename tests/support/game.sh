@@ -54,13 +54,13 @@ launch_game() {
 start_game() {
     launch_game "$@"
     window=$(game_window)
-    [ -n "$window" ] || fail "no window captioned Guizzoli appeared within twenty seconds"
+    [ -n "$window" ] || fail "no window captioned Guizzoli appeared"
     focus_window "$window"
     answering
     read -r left top width height < <(window_geometry "$window")
 }
 
-# The X window of the game's main window, once it is mapped; nothing after twenty seconds. A
+# The X window of the game's main window, once it is mapped; nothing after the patience. A
 # search dies of an X error when a window it looks at is destroyed meanwhile, as a desktop's
 # own short-lived windows are: it is made afresh until a window is found. The name alone is not
 # enough: Mutter 48 frames windows from a client of its own, whose frame takes the name of the
@@ -72,7 +72,7 @@ game_window() {
         found=$(xdotool search --all --onlyvisible --name --class '^Guizzoli$' 2>/dev/null |
             head -n 1) && [ -n "$found" ]
     }
-    WAIT_SECONDS=20 wait_for window_mapped || true
+    wait_for window_mapped || true
     echo "$found"
 }
 
@@ -185,12 +185,13 @@ close_box() {
 }
 
 # Waits for the game to end after $1 (what should end it) and fails unless it ends with
-# status 0. Ending can take long under a sanitizer on a busy machine: a ceiling of sixty seconds,
-# well inside every test's own.
+# status 0. Ending can take long under a sanitizer on a busy machine: a long wait, well inside
+# every test's own ceiling.
 expect_clean_end() {
     local status=0
     game_gone() { ! running "$game_pid"; }
-    WAIT_SECONDS=60 wait_for game_gone || fail "$1 did not end the program within sixty seconds"
+    WAIT_SECONDS=$long_wait_seconds wait_for game_gone ||
+        fail "$1 did not end the program within $long_wait_seconds seconds"
     wait "$game_pid" || status=$?
     game_pid=
     [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"

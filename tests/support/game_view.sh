@@ -77,7 +77,7 @@ target_moves_in() {
 # target_shown) and $4 milliseconds at most (WAIT_SECONDS unless given).
 target_moves() {
     target_moves_in "$window" "$(play_area_in_window)" "$1" "$2" "${3:-100}" \
-        "${4:-$((${WAIT_SECONDS:-30} * 1000))}"
+        "${4:-$((${WAIT_SECONDS:-$GUIZZOLI_PATIENCE_SECONDS} * 1000))}"
 }
 
 # Whether a decoy shows in the play area; sets decoy_x and decoy_y to a point of it.

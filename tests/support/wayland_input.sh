@@ -64,19 +64,15 @@ dialog_open() { [ "$(toplevels | wc -l)" -gt "$1" ] && keyboard_entered "$2"; }
 # Whether $1 of the game's toplevels have gone at least and the main window is active again.
 dialog_closed() { [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge "$1" ] && main_window_active; }
 
-# Sends input with xdotool and waits until the trace shows it arrived. Input is sent again only
-# as a guard, should a first one be lost after all; input the client did receive is never sent
-# again, so input it ignores still fails.
+# Sends input with xdotool, once, and waits until the trace shows it arrived. Sent again after a
+# while, it would reach twice a client that was only slow to take it in, as one stalled by the
+# sanitizers on a loaded machine is.
 deliver() {
-    local arrival=$1 before tries
+    local arrival=$1 before
     shift
     before=$(count "$arrival")
-    for tries in 1 2 3; do
-        xdotool "$@"
-        WAIT_SECONDS=10 wait_for grew "$arrival" "$before" && return 0
-        echo "sent again, not delivered in ten seconds: xdotool $*" >&2
-    done
-    fail "the compositor never delivered: xdotool $*"
+    xdotool "$@"
+    wait_for grew "$arrival" "$before" || fail "the compositor never delivered: xdotool $*"
 }
 
 # Presses a key, given with its Linux key code.
@@ -125,5 +121,5 @@ target_shown_on_output() {
 target_moved_on_output() {
     local x=${3:-$left} y=${4:-$top}
     target_moves_in "$output_window" "$((x - left)) $((y - top)) ${5:-$width} ${6:-$height}" \
-        "$1" "$2" 300 "$((${WAIT_SECONDS:-30} * 1000))"
+        "$1" "$2" 300 "$((${WAIT_SECONDS:-$GUIZZOLI_PATIENCE_SECONDS} * 1000))"
 }

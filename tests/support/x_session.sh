@@ -17,13 +17,24 @@
 # The test's own stderr, where a failure is told even from inside a wait, whose output is hidden.
 exec 9>&2
 
-# Waits until a command succeeds, polling, for thirty seconds at most: a ceiling that only a
-# stuck program reaches (a loaded machine can take several seconds to start a window manager).
-# A caller may set WAIT_SECONDS to another bound. Gives up saying what it waited for, with what
-# the command last said on stderr, unless WAIT_QUIET is set by a caller for which giving up is
-# one of the expected outcomes.
+# How long each kind of wait lasts at most, in seconds, here and in the tests' Python
+# (atspi_client.py), whatever it waits for:
+# - the patience: for the program, a server, a desktop or the bus to answer, a ceiling that only
+#   a stuck one reaches (a loaded machine can take several seconds to start a window manager);
+export GUIZZOLI_PATIENCE_SECONDS=30
+# - a long wait: for what comes only after a whole game's countdown of twenty-one seconds, a
+#   program under the sanitizers to end, or a screen photographed again and again to settle;
+long_wait_seconds=60
+# - a brief wait: where giving up is one of the expected outcomes, for an answer already on its
+#   way.
+brief_wait_seconds=3
+
+# Waits until a command succeeds, polling, for the patience at most, or WAIT_SECONDS when a
+# caller sets it to one of the figures above. Gives up saying what it waited for, with what the
+# command last said on stderr, unless WAIT_QUIET is set by a caller for which giving up is one
+# of the expected outcomes.
 wait_for() {
-    local seconds=${WAIT_SECONDS:-30} start=${EPOCHREALTIME/./} said
+    local seconds=${WAIT_SECONDS:-$GUIZZOLI_PATIENCE_SECONDS} start=${EPOCHREALTIME/./} said
     said=$(mktemp)
     until "$@" >/dev/null 2>"$said"; do
         if [ $((${EPOCHREALTIME/./} - start)) -ge $((seconds * 1000000)) ]; then
