@@ -15,25 +15,16 @@ source "$here/../support/accessibility_bus.sh"
 prepare_x_test
 
 # Starts a screen of the given size and the program on it, on a session with an accessibility
-# bus from which the verdicts are read, and maximises its window; sets screen_width,
-# screen_height, window and area, the play area's "x y width height".
+# bus from which the verdicts are read, and maximises its window, which must then fit the
+# screen; sets window and area, the play area's "x y width height".
 start_maximised() {
     screen=$1
     # The screen first: the bus's registry takes the DISPLAY it is started with, and an earlier
     # screen's number may be given again to this one while the registry comes up.
     start_x_session "$work" "$screen"
     start_accessibility_bus
-    IFS=x read -r screen_width screen_height _ <<<"$screen"
     start_game "$work/game.log"
-    wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-    fills_screen() {
-        local x y w h
-        read -r x y w h < <(framed_geometry "$window")
-        [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] &&
-            [ $((y + h)) -le "$screen_height" ] && [ $((w * 10)) -ge $((screen_width * 9)) ]
-    }
-    wait_for fills_screen ||
-        fail "$screen: the maximised window does not fit the screen: $(framed_geometry "$window")"
+    maximise_window
     read -r -a area < <(play_area)
 }
 

@@ -38,9 +38,14 @@ start_weston() {
         { cat "$work/weston.log" >&2; fail "weston did not start"; }
     [ -z "$headless" ] || return 0
     # weston 14 (Debian 13) can leave its window unmapped, out of the window manager's list,
-    # until it is activated: the window is the one its log names.
-    take_compositor_window "$work/weston.log" \
-        "$(sed -n 's/.* x11 output .* window id \([0-9]*\)$/\1/p' "$work/weston.log")"
+    # until it is activated: the window is the one its log names, once it has written it, which
+    # may come after the socket.
+    weston_window_named() {
+        weston_window=$(sed -n 's/.* x11 output .* window id \([0-9]*\)$/\1/p' "$work/weston.log")
+        [ -n "$weston_window" ]
+    }
+    wait_for weston_window_named || { cat "$work/weston.log" >&2; fail "weston named no window"; }
+    take_compositor_window "$work/weston.log" "$weston_window"
 }
 
 # Mutter as the window manager of an X server whose screen is the desktop's.

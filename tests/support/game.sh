@@ -10,7 +10,8 @@
 # given at a point of the play area, and a point outside it fails the test.
 #
 # Variables a test reads or sets: $game, the executable; $window, the main window once
-# start_game has found it; left, top, width and height, its inside on the screen as designed.
+# start_game has found it; left, top, width and height, its inside on the screen as designed;
+# activations, the times the test had to give the window the keyboard back after its boxes.
 
 game_support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$game_support_dir/game_view.sh"
@@ -159,9 +160,9 @@ close_newest_box() {
     wait_for closed || fail "box $box did not close on Return"
 }
 
-# Closes every box, those that open as another closes included, one Return each. A box that
-# follows one just closed is made before the program takes its next events, so the program is
-# asked to answer from its event loop before each look.
+# Closes every box, those that open as another closes included, one Return each, and sees the
+# keyboard back on the window. A box that follows one just closed is made before the program
+# takes its next events, so the program is asked to answer from its event loop before each look.
 close_every_box() {
     local rounds=0
     while answering && [ -n "$(newest_box)" ]; do
@@ -169,6 +170,20 @@ close_every_box() {
         [ "$rounds" -le 20 ] || fail "the message boxes would not close"
         close_newest_box
     done
+    keyboard_back_to_window
+}
+
+# Waits until the window has the keyboard back once its last box has gone. Which window the window
+# manager focuses then is its own choice: openbox once in about twenty-five runs chose none. A
+# player then clicks the window; so does the test, which is here to try the program, not the
+# window manager's focus policy, and counts it in activations.
+activations=0
+keyboard_back_to_window() {
+    WAIT_QUIET=1 WAIT_SECONDS=$brief_wait_seconds wait_for has_focus "$window" && return 0
+    echo "the window manager gave the keyboard to window $(xdotool getwindowfocus 2>&1)" \
+        "with no box left ($(boxes | paste -sd ' ')): the window is activated" >&2
+    activations=$((activations + 1))
+    focus_window "$window"
 }
 
 # Closes the box shown, once it has the keyboard as a player's Return would find it, and any
@@ -180,8 +195,35 @@ close_box() {
     [ -n "$shown" ] || fail "no box to close"
     wait_for has_focus "$shown" || fail "box $shown did not get the keyboard"
     close_every_box
-    wait_for has_focus "$window" || fail "the window did not get the keyboard back"
     answering
+}
+
+# Maximises the game's window and waits until, frame included, it fills the screen: on the
+# screen, and nine tenths of its width at least (a window manager may keep a margin).
+maximise_window() {
+    wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+    wait_for window_fills_screen ||
+        fail "maximised, the window with its frame stands at $(framed_geometry "$window")"
+}
+
+window_fills_screen() {
+    local x y w h screen_width screen_height
+    read -r _ _ screen_width screen_height < <(window_geometry root)
+    read -r x y w h < <(framed_geometry "$window")
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] &&
+        [ $((y + h)) -le "$screen_height" ] && [ $((w * 10)) -ge $((screen_width * 9)) ]
+}
+
+# Restores the maximised window and waits until its inside has its designed size again.
+restore_window() {
+    wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+    window_designed() {
+        local w h
+        read -r _ _ w h < <(window_geometry "$window")
+        [ "$w $h" = "$width $height" ]
+    }
+    wait_for window_designed ||
+        fail "restored, the window's inside is $(window_geometry "$window"), not ${width}x$height"
 }
 
 # Waits for the game to end after $1 (what should end it) and fails unless it ends with

@@ -186,9 +186,11 @@ end_process() {
     [ "${game_pid:-}" != "$pid" ] || game_pid=
 }
 
-# "x y width height" of a window's inside, on the screen.
+# "x y width height" of a window's inside, on the screen; of the screen itself for "root".
 window_geometry() {
-    xwininfo -id "$1" | awk '
+    local which=(-id "$1")
+    [ "$1" != root ] || which=(-root)
+    xwininfo "${which[@]}" | awk '
         /Absolute upper-left X/ { x = $NF }
         /Absolute upper-left Y/ { y = $NF }
         /Width:/ { w = $NF }
