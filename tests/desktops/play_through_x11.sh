@@ -131,15 +131,12 @@ check_box "the verdict"
 close_box
 echo "a game played to its verdict"
 
-wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-fills_screen() { [ "$(framed_geometry "$window")" = "0 0 1280 1024" ]; }
-wait_for fills_screen || fail_case "maximised, the window with its frame is at $(framed_geometry "$window")"
-wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-designed() {
-    read -r x y w h < <(framed_geometry "$window")
-    [ "$x,$y" = 173,125 ] && [ "$(window_geometry "$window")" = "$left $top 500 368" ]
-}
-wait_for designed ||
+maximise_window
+[ "$(framed_geometry "$window")" = "0 0 1280 1024" ] ||
+    fail_case "maximised, the window with its frame is at $(framed_geometry "$window")"
+restore_window
+read -r x y w h < <(framed_geometry "$window")
+[ "$x,$y" = 173,125 ] && [ "$(window_geometry "$window")" = "$left $top 500 368" ] ||
     fail_case "restored, the window is at $(framed_geometry "$window") with its frame, inside $(window_geometry "$window")"
 echo "maximised it filled the screen, restored it took its designed size and place"
 

@@ -6,6 +6,7 @@ set -euo pipefail
 support=$(cd "$(dirname "$0")" && pwd)
 source "$support/x_session.sh"
 source "$support/game.sh"
+# shellcheck disable=SC2034 # read by give_keys
 window=$1
 shift
 give_keys "$@"

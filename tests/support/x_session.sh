@@ -24,9 +24,11 @@ exec 9>&2
 export GUIZZOLI_PATIENCE_SECONDS=30
 # - a long wait: for what comes only after a whole game's countdown of twenty-one seconds, a
 #   program under the sanitizers to end, or a screen photographed again and again to settle;
+# shellcheck disable=SC2034 # this and the next are read by the scripts that source this file
 long_wait_seconds=60
 # - a brief wait: where giving up is one of the expected outcomes, for an answer already on its
 #   way.
+# shellcheck disable=SC2034
 brief_wait_seconds=3
 
 # Waits until a command succeeds, polling, for the patience at most, or WAIT_SECONDS when a
