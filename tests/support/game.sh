@@ -186,14 +186,19 @@ keyboard_back_to_window() {
     focus_window "$window"
 }
 
-# Closes the box shown, once it has the keyboard as a player's Return would find it, and any
-# box that follows it; waits until the window has the keyboard back and the program has taken
-# that in.
-close_box() {
+# Closes the newest box shown, once it has the keyboard as a player's Return would find it.
+close_shown_box() {
     local shown
     shown=$(shown_boxes | tail -n 1)
     [ -n "$shown" ] || fail "no box to close"
     wait_for has_focus "$shown" || fail "box $shown did not get the keyboard"
+    close_newest_box
+}
+
+# Closes the box shown as close_shown_box does, and any box that follows it; waits until the
+# window has the keyboard back and the program has taken that in.
+close_box() {
+    close_shown_box
     close_every_box
     answering
 }
