@@ -42,6 +42,9 @@ grew() { [ "$(count "$1")" -gt "$2" ]; }
 start_traced_game() {
     trace=$1
     shift
+    # Made here, not by the game's shell, which may not have opened it yet when the trace is
+    # first read: a missing trace is one that cannot be read, and fails the test.
+    : >"$trace"
     move_pointer "$outside_x" "$outside_y"
     launch_game "$trace" -- env -u DISPLAY WAYLAND_DEBUG=client \
         LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" "$@"
