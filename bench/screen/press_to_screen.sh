@@ -85,7 +85,7 @@ while [ "$(measured game)" -lt "$wanted" ] || [ "$(measured reference)" -lt "$wa
     3)
         # Where a game ended, for whoever reads the presses kept.
         echo "-- a game ended" >>"$samples"
-        WAIT_SECONDS=60 wait_for box_open || fail "the game ended with no verdict"
+        WAIT_SECONDS=$long_wait_seconds wait_for box_open || fail "the game ended with no verdict"
         close_every_box
         new_game
         ;;

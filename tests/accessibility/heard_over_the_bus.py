@@ -9,8 +9,8 @@ import sys
 
 from gi.repository import GLib
 
-from atspi_client import (EventLog, Failure, action_names, application, do_action, find,
-                          find_all, role, states, wait_until)
+from atspi_client import (EventLog, Failure, action_names, application, counter_shows,
+                          do_action, find, find_all, role, states, wait_until)
 
 display = sys.argv[1]
 app = application("Guizzoli")
@@ -82,10 +82,6 @@ def invitation_shown():
     return [(role, name, shown) for kind, role, name, shown
             in events.of("object:state-changed:showing") if role == "notification"] == [
         ("notification", INVITATION, 1)]
-
-
-def label(name):
-    return find(frame, "label", name)
 
 
 def start_game(level):
@@ -163,7 +159,7 @@ for level, hits, boxes in BANDS:
         read_and_close_box("Devi cliccare sul cerchio più chiaro !!!", "Stop")
     for _ in range(hits):
         do_action(target, "Press")
-    wait_until(lambda: label(f"Centri: {hits}"), f"{hits} hits counted")
+    wait_until(lambda: counter_shows(frame, "Centri", hits), f"{hits} hits counted")
     do_action(find(frame, "push button", "Stop"), "Press")
     for i, text in enumerate(boxes):
         read_and_close_box(text, "OK" if i + 1 < len(boxes) else "Inizia")

@@ -2,16 +2,16 @@
 the launch, each box of each verdict band and the focus after it, F1's box, and the review of the
 window during a game, each counter once with its number. The hits are pressed over the bus with
 the target's press action, as a switch device would. Every key goes out once the program has
-answered from its event loop. Usage: heard_with_orca.py ORCA_LOG WINDOW_ID PING_PROGRAM"""
+answered from its event loop. Usage: heard_with_orca.py ORCA_LOG WINDOW_ID GIVE_KEYS_SCRIPT"""
 
 import re
 import subprocess
 import sys
 
-from atspi_client import Failure, application, do_action, find, states, wait_until
+from atspi_client import Failure, application, counter_shows, do_action, find, states, wait_until
 from orca_speech import OrcaSpeech
 
-orca_log, window, ping = sys.argv[1:4]
+orca_log, window, give_keys = sys.argv[1:4]
 app = application("Guizzoli")
 frame = find(app, "frame", "Guizzoli")
 
@@ -63,8 +63,7 @@ else:
 def key(name):
     """Gives a key to whichever of the program's windows has the keyboard, once the program
     has answered from its event loop."""
-    subprocess.run([ping, window], check=True, timeout=60)
-    subprocess.run(["xdotool", "key", name], check=True, timeout=60)
+    subprocess.run(["bash", give_keys, window, name], check=True)
 
 
 speech.until("Screen reader on", "that it is ready")
@@ -88,7 +87,7 @@ def play(level_key, level_heard, hits):
     wait_until(lambda: "showing" in states(target), "the target shown")
     for _ in range(hits):
         do_action(target, "Press")
-    wait_until(lambda: find(frame, "label", f"Centri: {hits}"), f"{hits} hits counted")
+    wait_until(lambda: counter_shows(frame, "Centri", hits), f"{hits} hits counted")
 
 
 def hear_verdict(texts):

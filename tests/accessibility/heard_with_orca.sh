@@ -38,7 +38,8 @@ wait_for orca_listening "$work/orca.log" ||
     { tail -n 20 "$work/orca.log" >&2; fail "Orca did not start"; }
 start_game "$work/game.log"
 
-/usr/bin/python3 "$here/heard_with_orca.py" "$work/orca.log" "$window" "$(x_tool ping_window)" ||
+/usr/bin/python3 "$here/heard_with_orca.py" "$work/orca.log" "$window" \
+    "$here/../support/give_keys.sh" ||
     fail "Orca said otherwise"
 quit_with_f12
 echo "F12 ended the program with status 0"

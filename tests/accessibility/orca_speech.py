@@ -3,7 +3,7 @@ whole even where it runs over several lines of the log, which indents the lines 
 
 import re
 
-from atspi_client import Failure, wait_until
+from atspi_client import PATIENCE, Failure, wait_until
 
 # Orca closes a text that ends in a letter or digit with a full stop when it pauses after it,
 # which depends on what it goes on to say: the stop is not part of the text.
@@ -24,7 +24,7 @@ class OrcaSpeech:
             spoken = SPOKEN.findall(log.read().replace("\r\n", "\n"))
         return [CLOSING_STOP.sub("", re.sub(r"\n +", "\n", text)) for text in spoken]
 
-    def until(self, last, what, patience=20.0):
+    def until(self, last, what, patience=PATIENCE):
         """The lines spoken since the previous call, up to and including the first that is
         `last` (a string, one of a tuple of strings, or a predicate on the line); fails after
         `patience` seconds."""
@@ -57,7 +57,7 @@ class OrcaSpeech:
             raise Failure(f"for {what} Orca said {said}, not {expected} after {key!r}")
         print(f"{what}: " + " | ".join(said))
 
-    def generated_anew(self, what, patience=20.0):
+    def generated_anew(self, what, patience=PATIENCE):
         """Waits until Orca 48 next drops what it has generated for objects, which it keeps up to
         two seconds and logs as it drops: until then a review reads an object's name as Orca
         first generated it, whatever the name has become since."""

@@ -21,6 +21,8 @@ source "$here/../support/game.sh"
 source "$here/../support/wayland_input.sh"
 source "$here/../support/session_bus.sh"
 source "$here/../support/compositors.sh"
+source "$here/../support/screen_changes.sh"
+source "$here/../support/accessibility_bus.sh"
 
 prepare_x_test
 trap 'echo "FAILED: line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -34,68 +36,9 @@ mutter-asked)
     ;;
 *) fail "no desktop named $desktop" ;;
 esac
-
-# "x y width height" on the X screen of what changed most between two photographs of the
-# desktop: the largest patch of changed pixels, a window that came up or changed as a whole.
-# Thin strokes, such as the digits of a countdown that moved on beside a box, are left out, lest
-# they join the box's patch and stretch it.
-largest_change() {
-    # compare exits 1 when the photographs differ, which is the point here. Its picture of the
-    # changes carries an alpha channel whose mean ImageMagick 7 prints past 1 for each patch
-    # ("srgba(255,255,255,1.32298)"), where 6 prints 1; without the channel both print the
-    # changed patches as srgb(255,255,255).
-    { compare "$1" "$2" -compose src -highlight-color white -lowlight-color black miff:- 2>/dev/null || true; } |
-        image - -alpha off -morphology Open Square:2 \
-            -define connected-components:verbose=true -connected-components 8 null: |
-        awk -v ox="$left" -v oy="$top" '
-            $NF ~ /255\)$|white/ && $4 > best {
-                best = $4; split($2, g, /[x+]/); x = g[3]; y = g[4]; w = g[1]; h = g[2]
-            }
-            END { if (best) print ox + x, oy + y, w, h; else exit 1 }'
-}
-
-# The buttons on the title bar of a window photographed in $1 at "x y width height" in $2..$5:
-# one line "x y" a button from left to right, the small dark shapes in the title bar's right half.
-# The letters of the centred title merge into one shape wider than any button, spaces and all
-# (a compositor may add " <2>" to a title already shown), while the buttons stand further apart;
-# the window's edges and corners, and whatever of the desktop shows past them, reach the edges
-# of the strip looked at, where no button does.
-title_bar_buttons() {
-    local x=$2 y=$3 w=$4
-    image "$1" -crop "${w}x24+$((x - left))+$((y - top + 2))" +repage -colorspace gray \
-        -threshold 45% -negate -morphology Dilate Rectangle:11x1 \
-        -define connected-components:verbose=true -connected-components 8 null: |
-        awk -v ox="$x" -v oy="$((y + 2))" -v w="$w" -v half="$((w / 2))" '
-            $NF ~ /255(,1)?\)$|white/ {
-                split($2, g, /[x+]/)
-                if (g[3] > half && g[3] + g[1] < w && g[4] > 0 && g[4] + g[2] < 24 &&
-                    g[1] <= 30 && g[2] <= 16 && $4 >= 6)
-                    printf "%d %d\n", ox + g[3] + g[1] / 2, oy + g[4] + g[2] / 2
-            }' | sort -n
-}
-
-# Whether the screen stands still: two photographs a moment apart, $1 and one beside it, agree.
-screen_still() {
-    photograph "$1"
-    photograph "${1%.miff}-again.miff"
-    [ "$(compare -metric AE "$1" "${1%.miff}-again.miff" null: 2>&1)" = 0 ]
-}
-
-# Waits until the screen has settled since the photograph $1, two photographs in a row the
-# same, with something at least $2 by $3 pixels come up on it, a window and not a stray change
-# of what was there; sets shown to "x y width height" of what changed most, and keeps the
-# photograph in $work/shown.miff. A try takes two photographs, a second or more on a busy
-# machine: a window that has not settled within a minute or so has hung.
-wait_shown() {
-    local before=$1 least_width=$2 least_height=$3
-    settled() {
-        local w h
-        screen_still "$work/shown.miff" &&
-            shown=$(largest_change "$before" "$work/shown.miff") &&
-            read -r _ _ w h <<<"$shown" && [ "$w" -ge "$least_width" ] && [ "$h" -ge "$least_height" ]
-    }
-    WAIT_SECONDS=60 wait_for settled
-}
+# The counters and the boxes' texts are read over the accessibility bus, as a screen reader reads
+# them, on the desktop's session bus.
+add_accessibility_bus
 
 # The box that has just opened: the game's newest toplevel, a dialog of its main window with
 # the keyboard, of a fixed size, so that no compositor maximises it. Where it stands is the
@@ -106,10 +49,10 @@ wait_shown() {
 check_box() {
     local what=$1 before=$2 main box min max
     main=$(toplevels | head -n 1) box=$(toplevels | tail -n 1)
-    read_trace | grep "$box\.set_parent($main)" >/dev/null ||
+    trace_lines | grep "$box\.set_parent($main)" >/dev/null ||
         fail_case "$what: the box is not a dialog of the window"
-    min=$(read_trace | sed -n "s/.*-> $box\.set_min_size(\(.*\))/\1/p" | tail -n 1)
-    max=$(read_trace | sed -n "s/.*-> $box\.set_max_size(\(.*\))/\1/p" | tail -n 1)
+    min=$(trace_lines | sed -n "s/.*-> $box\.set_min_size(\(.*\))/\1/p" | tail -n 1)
+    max=$(trace_lines | sed -n "s/.*-> $box\.set_max_size(\(.*\))/\1/p" | tail -n 1)
     [ -n "$min" ] && [ "$min" = "$max" ] ||
         fail_case "$what: the box may be resized, from ${min:-any size} to ${max:-any size}"
     wait_shown "$before" 150 80 || fail "$what: no box appeared on the screen"
@@ -136,9 +79,9 @@ measure_box() {
 
 # The desktop as the compositor draws it with no window, once it has drawn it in full: two
 # photographs a moment apart agree.
-WAIT_SECONDS=60 wait_for screen_still "$work/desktop.miff" || fail "the compositor's screen never settled"
+WAIT_SECONDS=$long_wait_seconds wait_for screen_still "$work/desktop.miff" || fail "the compositor's screen never settled"
 start_traced_game "$work/wayland.trace" "${game_environment[@]}"
-read_trace | grep 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' >/dev/null ||
+trace_lines | grep 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' >/dev/null ||
     fail "no toplevel titled Guizzoli"
 wait_shown "$work/desktop.miff" 400 300 || fail "the window did not show"
 read -r wx wy ww wh <<<"$shown"
@@ -154,9 +97,10 @@ measure_box "F1" "$work/window.miff"
 press Return 28
 wait_for dialog_closed 1 || fail "Return did not close F1's box"
 
-# Facile, where the target stays until it is hit; a hit, and the countdown runs out. The hit
-# must land within the game's twenty seconds: a look for the target, on the window alone, takes
-# a second or so on a busy machine; past the countdown no look can find it.
+# Facile, where the target stays until it is hit; one hit, and the countdown runs out to the
+# verdict of five hits or fewer. The hit must land within the game's twenty seconds: a look for
+# the target, on the window alone, takes a second or so on a busy machine; past the countdown no
+# look can find it.
 press a 30
 press Return 28
 WAIT_SECONDS=10 wait_for target_shown_on_output "$wx" "$wy" "$ww" "$wh" ||
@@ -168,11 +112,13 @@ if ! WAIT_SECONDS=10 target_moved_on_output "$target_x" "$target_y" \
     dialog_open 2 0 && fail "the countdown ran out before the click on the target"
     fail "a click on the target did not move it"
 fi
+reads_on_the_bus counter Centri 1
 # The pointer leaves, so that nothing it points at changes in the photographs.
 move_pointer "$outside_x" "$outside_y"
 photograph "$work/playing.miff"
 [ -z "$shots" ] || image "$work/playing.miff" "$shots/game.png"
-WAIT_SECONDS=60 wait_for dialog_open 2 4 || fail "the game gave no verdict"
+WAIT_SECONDS=$long_wait_seconds wait_for dialog_open 2 4 || fail "the game gave no verdict"
+reads_on_the_bus alert "Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"
 check_box "the verdict" "$work/playing.miff"
 [ -z "$shots" ] || photograph "$shots/verdict.png"
 press Return 28
@@ -180,7 +126,7 @@ wait_for dialog_closed 2 || fail "Return did not close the verdict"
 # The window changed under the box as it came up, the target gone with the game's end, and
 # where the target stood next to the box (KWin sets it over the board) the two changes make one
 # patch: the box is measured against the window as the game left it.
-WAIT_SECONDS=60 wait_for screen_still "$work/over.miff" || fail "the screen never settled after the verdict"
+WAIT_SECONDS=$long_wait_seconds wait_for screen_still "$work/over.miff" || fail "the screen never settled after the verdict"
 measure_box "the verdict" "$work/over.miff"
 echo "a game played to its verdict"
 

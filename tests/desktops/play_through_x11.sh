@@ -19,6 +19,7 @@ source "$here/../support/x_session.sh"
 source "$here/../support/game.sh"
 source "$here/../support/session_bus.sh"
 source "$here/../support/compositors.sh"
+source "$here/../support/accessibility_bus.sh"
 
 prepare_x_test
 trap 'echo "FAILED: line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -28,6 +29,9 @@ mutter-wayland) start_nested_mutter ;;
 kwin-wayland) start_nested_kwin xwayland ;;
 *) fail "no desktop named $desktop" ;;
 esac
+# The counters and the boxes' texts are read over the accessibility bus, as a screen reader reads
+# them, on the desktop's session bus.
+add_accessibility_bus
 # From here on the X11 tools speak to the desktop's X server; only photographs come from the
 # server that shows its screen.
 export DISPLAY=$xwayland_display
@@ -57,14 +61,6 @@ motif_functions() {
     echo "${asked[*]}"
 }
 
-# Whether the window manager has framed a window with a title bar of its own: the frame's top,
-# where the title stands, is as high as a line of text at least.
-framed_with_title_bar() {
-    local top_extent
-    top_extent=$(xprop -id "$1" _NET_FRAME_EXTENTS | awk -F'[=,]' 'NF == 5 { print $4 + 0 }')
-    [ "${top_extent:-0}" -ge 16 ]
-}
-
 # Checks the box that is open: framed by the desktop, kept above the window, centred on the
 # screen with its frame within 2 pixels each way, drawn, asking for close among minimise,
 # maximise and close, and offered what it asks for (KWin adds minimise). $1 names it in the
@@ -72,7 +68,7 @@ framed_with_title_bar() {
 check_box() {
     local what=$1 x y w h dx dy asked actions
     wait_for framed_with_title_bar "$box" || fail "$what: the desktop gave the box no title bar"
-    WAIT_SECONDS=5 wait_for box_centred_on_screen 1280 1024 ||
+    wait_for box_centred_on_screen 1280 1024 ||
         fail_case "$what: the box, frame included, is at $(framed_geometry "$box"): its centre" \
             "is off the screen's by $((box_off_x / 2)),$((box_off_y / 2))"
     read -r x y w h < <(framed_geometry "$box")
@@ -84,7 +80,7 @@ check_box() {
         import -window "$box" "$work/box.miff"
         [ "$(image "$work/box.miff" -colorspace gray -format '%[fx:mean > 0.5]' info:)" = 1 ]
     }
-    WAIT_SECONDS=10 wait_for box_drawn || fail_case "$what: the box was never shown drawn"
+    wait_for box_drawn || fail_case "$what: the box was never shown drawn"
     asked=$(motif_functions "$box")
     if [ "$asked" = all ] || grep -qw -e minimise -e maximise <<<"$asked"; then
         fail_case "$what: the box asks the window manager to offer: $asked"
@@ -116,7 +112,8 @@ check_box "F1"
 [ -z "$shots" ] || photograph "$shots/information.png"
 close_box
 
-# Facile, where the target stays until it is hit; a hit, and the countdown runs out.
+# Facile, where the target stays until it is hit; one hit, and the countdown runs out to the
+# verdict of five hits or fewer.
 give_keys a Return
 # The target is read from the window's own picture, which the program last drew, not from a
 # busy compositor's screen, which it brings up to date late. The desktop's screen and its X
@@ -124,23 +121,22 @@ give_keys a Return
 wait_for target_shown || fail "Enter showed no blue target"
 press_in_play_area "$target_x" "$target_y"
 target_moves "$target_x" "$target_y" || fail "a click on the target did not move it"
+reads_on_the_bus counter Centri 1
 [ -z "$shots" ] || photograph "$shots/game.png"
-WAIT_SECONDS=60 wait_for box_open || fail "the game gave no verdict"
+WAIT_SECONDS=$long_wait_seconds wait_for box_open || fail "the game gave no verdict"
+reads_on_the_bus alert "Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"
 box=$(shown_boxes | tail -n 1)
 check_box "the verdict"
 [ -z "$shots" ] || photograph "$shots/verdict.png"
 close_box
 echo "a game played to its verdict"
 
-wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-fills_screen() { [ "$(framed_geometry "$window")" = "0 0 1280 1024" ]; }
-wait_for fills_screen || fail_case "maximised, the window with its frame is at $(framed_geometry "$window")"
-wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-designed() {
-    read -r x y w h < <(framed_geometry "$window")
-    [ "$x,$y" = 173,125 ] && [ "$(window_geometry "$window")" = "$left $top 500 368" ]
-}
-wait_for designed ||
+maximise_window
+[ "$(framed_geometry "$window")" = "0 0 1280 1024" ] ||
+    fail_case "maximised, the window with its frame is at $(framed_geometry "$window")"
+restore_window
+read -r x y w h < <(framed_geometry "$window")
+[ "$x,$y" = 173,125 ] && [ "$(window_geometry "$window")" = "$left $top 500 368" ] ||
     fail_case "restored, the window is at $(framed_geometry "$window") with its frame, inside $(window_geometry "$window")"
 echo "maximised it filled the screen, restored it took its designed size and place"
 

@@ -26,9 +26,9 @@ start_weston
 start_accessibility_bus
 
 start_traced_game "$work/wayland.trace" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=guizzoli
-read_trace | grep 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' >/dev/null ||
+trace_lines | grep 'xdg_toplevel@[0-9]*\.set_title("Guizzoli")' >/dev/null ||
     fail "no toplevel titled Guizzoli"
-read_trace | grep 'xdg_toplevel@[0-9]*\.set_app_id("it\.morvane\.Guizzoli")' >/dev/null ||
+trace_lines | grep 'xdg_toplevel@[0-9]*\.set_app_id("it\.morvane\.Guizzoli")' >/dev/null ||
     fail "the toplevel does not name the desktop entry"
 echo "a toplevel titled Guizzoli, app id it.morvane.Guizzoli, is the active window"
 

@@ -16,6 +16,7 @@ start_accessibility_bus
 start_x_session "$work"
 start_game "$work/game.log"
 
+wait_for window_painted || fail "the window never showed its counters' blue digits"
 ! target_shown 1 || fail "a blue circle before the game started"
 
 # Facile, so that the target moves only when it is hit; then Enter starts the game.
@@ -34,7 +35,7 @@ echo "the hit counted: Centri shows 1"
 give_keys F1
 box_framed() {
     box=$(shown_boxes | tail -n 1)
-    [ -n "$box" ] && xprop -id "$box" _NET_FRAME_EXTENTS | grep -q '='
+    [ -n "$box" ] && framed_with_title_bar "$box"
 }
 wait_for box_framed || fail "F1 showed no framed box"
 wait_for box_centred_on_screen 1024 768 ||

@@ -15,23 +15,16 @@ source "$here/../support/accessibility_bus.sh"
 prepare_x_test
 
 # Starts a screen of the given size and the program on it, on a session with an accessibility
-# bus from which the verdicts are read, and maximises its window; sets screen_width,
-# screen_height, window and area, the play area's "x y width height".
+# bus from which the verdicts are read, and maximises its window, which must then fit the
+# screen; sets window and area, the play area's "x y width height".
 start_maximised() {
     screen=$1
-    start_accessibility_bus
+    # The screen first: the bus's registry takes the DISPLAY it is started with, and an earlier
+    # screen's number may be given again to this one while the registry comes up.
     start_x_session "$work" "$screen"
-    IFS=x read -r screen_width screen_height _ <<<"$screen"
+    start_accessibility_bus
     start_game "$work/game.log"
-    wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-    fills_screen() {
-        local x y w h
-        read -r x y w h < <(framed_geometry "$window")
-        [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] &&
-            [ $((y + h)) -le "$screen_height" ] && [ $((w * 10)) -ge $((screen_width * 9)) ]
-    }
-    wait_for fills_screen ||
-        fail "$screen: the maximised window does not fit the screen: $(framed_geometry "$window")"
+    maximise_window
     read -r -a area < <(play_area)
 }
 
@@ -68,7 +61,15 @@ start_maximised 160x120x24
 # or down.
 give_keys a Return
 wait_for target_shown 1 || fail "$screen: Enter showed no target"
-[ "$target_x" -lt $((area[0] + area[2])) ] || fail "$screen: the target is not at the area's edge"
+# Where the target and the play area stand, read from the bus: the picture shows only what the
+# area leaves unclipped, which lies inside the area wherever the target stands. A place counts
+# from the inside of the area's sunken frame, two pixels wide, and is drawn from the area's whole
+# height, frame included: the target may reach two pixels past the area's bottom, never more.
+read -r ax ay aw ah < <(place_on_the_bus panel "Area di gioco")
+read -r tx ty tw th < <(place_on_the_bus "push button" Bersaglio)
+[ "$tx" -eq $((ax + 2)) ] && [ "$ty" -ge $((ay + 2)) ] && [ $((ty + th)) -le $((ay + ah + 2)) ] ||
+    fail "$screen: the target stands at $tx,$ty ${tw}x$th, not at the left edge inside the" \
+        "play area at $ax,$ay ${aw}x$ah, frame included"
 # A hit may move the target so little that it still covers the pressed point: pressed again, it
 # counts again. Six hits or more in at most nineteen presses give the one verdict.
 hit_target 6 1

@@ -19,9 +19,9 @@ machine_id=$(cat /etc/machine-id /var/lib/dbus/machine-id 2>/dev/null | head -n 
 
 # A home and a runtime folder of the test's own, so that what lands there is seen.
 home=$work/home
-runtime=$work/runtime
 mkdir "$home"
-mkdir -m 700 "$runtime"
+make_runtime_dir
+runtime=$XDG_RUNTIME_DIR
 
 # A desktop session has its session bus, where a desktop's is: the program is given one of its
 # own at $XDG_RUNTIME_DIR/bus, the system's session bus without the services it would start on
@@ -64,6 +64,14 @@ cat "$work"/trace.* |
         -v machine="${machine_id:-none}" -f "$here/trace_entries.awk" |
     sort | uniq -c | awk '{ count = $1; sub(/^ *[0-9]+ /, ""); print $0 "\t" count }' \
     >"$work/footprint"
+
+# The trace recorded the program at work, or an empty one would pass: its start, and its
+# connection to the display it played on.
+recorded() { grep -qF "$1"$'\t' "$work/footprint"; }
+recorded "program"$'\t'"$(basename "$game")"$'\tdone' ||
+    fail "the trace did not record the program's start: $(cat "$work/footprint")"
+recorded $'connect\t@/tmp/.X11-unix/X<n>\tdone' || recorded $'connect\t/tmp/.X11-unix/X<n>\tdone' ||
+    fail "the trace did not record the program reaching its display: $(cat "$work/footprint")"
 
 # What the desktop does on the program's behalf, and why; anything else fails the test.
 allowed() {

@@ -134,6 +134,8 @@ TEST_F(Hits, wrongButtonClearsTheCountOnlyAfterItsBoxCloses) {
         EXPECT_EQ(unit().ContaTick, 1);
     });
     game.CerchioMouseDown(MouseButton::Right);
+    EXPECT_EQ(board.notifications(),
+              (std::vector<Notification>{heard(Sound::Beep), box(expected::leftButton)}));
     EXPECT_EQ(unit().ContaTick, 0);
 }
 

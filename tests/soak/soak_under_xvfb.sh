@@ -72,21 +72,6 @@ two_boxes_open() {
     [ "$(open_boxes)" -ge 2 ] && stacked_boxes_seen=$((stacked_boxes_seen + 1))
 }
 
-# Closes every box, those that open when another closes included, and gives the window the
-# keyboard back.
-close_boxes() {
-    close_every_box
-    # Which window openbox focuses once the last box is gone is its own choice: once in about
-    # twenty-five runs it was none, with no box left. A player then clicks the window; so does
-    # the soak, which is here to try the program, not the window manager's focus policy.
-    WAIT_SECONDS=5 wait_for has_focus "$window" || {
-        echo "the window manager gave the keyboard to window $(xdotool getwindowfocus 2>&1)" \
-            "with no box left ($(boxes | paste -sd ' ')): the window is activated" >&2
-        activations=$((activations + 1))
-        focus_window "$window"
-    }
-}
-
 # Whether the play area shows the invitation to start a game, the board's sign that it is idle:
 # dark grey text across its middle, where nothing else the game draws is grey.
 invitation_shown() {
@@ -106,7 +91,7 @@ invitation_shown() {
 # Closes the boxes of a verdict and waits for the board to show it is idle again, as it does once
 # the last of them is closed.
 close_verdict() {
-    close_boxes
+    close_every_box
     wait_for invitation_shown ||
         fail "the play area did not invite to a new game after the verdict"
 }
@@ -132,17 +117,15 @@ hold_f5_from_idle() {
 random_between() { echo $(($1 + RANDOM % ($2 - $1 + 1))); }
 
 # The actions done, by kind; the presses beside the target that fell beyond an edge of the play
-# area, by edge; the times the window was activated after its boxes closed.
+# area, by edge. The times the window was activated after its boxes closed are game.sh's.
 declare -A done_count=() edge_count=()
 count() { done_count[$1]=$((${done_count[$1]:-0} + 1)); }
-activations=0
 
 # Whether the window shows a decoy's navy at the point $1,$2 of the screen.
 decoy_at() {
     local window_x window_y navy
     read -r window_x window_y _ < <(window_geometry "$window")
-    read -r _ _ _ navy _ < <("$(x_tool find_circles)" "$window" \
-        $(($1 - window_x)) $(($2 - window_y)) 1 1)
+    read -r _ _ _ navy _ < <(circles "$(($1 - window_x)) $(($2 - window_y)) 1 1")
     [ "$navy" -gt 0 ]
 }
 
@@ -155,7 +138,7 @@ reproach_for_a_decoy() {
     answered_or_left() { box_open || ! decoy_at "$dx" "$dy"; }
     for tries in 1 2 3 4 5; do
         if ! decoy_shown; then # the game ended while the decoy was hunted: another one
-            close_boxes
+            close_every_box
             give_keys F5
         fi
         wait_for decoy_shown || fail "Difficile showed no decoys"
@@ -163,7 +146,7 @@ reproach_for_a_decoy() {
         press_in_play_area "$dx" "$dy"
         wait_for answered_or_left || fail "a press on a decoy gave no reproach"
         # The press may have come first and its box still be on its way.
-        box_open || WAIT_QUIET=1 WAIT_SECONDS=3 wait_for box_open && return 0
+        box_open || WAIT_QUIET=1 WAIT_SECONDS=$brief_wait_seconds wait_for box_open && return 0
         echo "the decoy left $dx,$dy before press $tries reached it" >&2
     done
     fail "every press missed a decoy that kept jumping away"
@@ -173,11 +156,6 @@ maximised() {
     local width_now
     read -r _ _ width_now _ < <(window_geometry "$window")
     [ "$width_now" -gt "$width" ]
-}
-restored() {
-    local width_now
-    read -r _ _ width_now _ < <(window_geometry "$window")
-    [ "$width_now" -eq "$width" ]
 }
 
 # Which edges of the play area the point $1,$2 lies beyond, as words, or nothing.
@@ -260,13 +238,7 @@ random_action() {
         give_keys Escape && count "Escape"
     elif [ "$roll" -lt 96 ]; then
         # The next press is aimed at the play area as it stands once the window manager is done.
-        if maximised; then
-            wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-            wait_for restored || fail "the window was not restored to its designed size"
-        else
-            wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-            wait_for maximised || fail "the window was not maximised"
-        fi
+        if maximised; then restore_window; else maximise_window; fi
         count "maximise or restore"
     else
         sleep "$(random_between 1 3)" && count "pause of 1 to 3 s"
@@ -299,18 +271,17 @@ give_keys F1
 wait_for box_open || fail "F1 showed no box"
 # The countdown ends behind the information box; its verdict opens over it.
 wait_for two_boxes_open || fail "the game did not end behind an open box"
-close_boxes
+close_every_box
 give_keys d F5
 reproach_for_a_decoy
-close_boxes
+close_every_box
 # F9 ends the game, or gives again the verdict of one the countdown has just ended, and leaves
 # no tick to end one behind the next step's keys.
 give_keys F9
 wait_for box_open || fail "F9 gave no verdict"
 close_verdict
 # Facile, where the target stays where it is seen until it is hit, in the maximised window.
-wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-wait_for maximised || fail "the window was not maximised"
+maximise_window
 give_keys a F5
 wait_for target_shown || fail "F5 showed no target in the maximised window"
 # Beside the target and past each edge of the play area, which in the maximised window is the
@@ -322,9 +293,8 @@ for offset in "-2000 0" "2000 0" "0 -2000" "0 2000"; do
 done
 press_in_play_area "$target_x" "$target_y" 3
 wait_for box_open || fail "a right press on the target gave no reproach"
-close_boxes
-wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-wait_for restored || fail "the window was not restored to its designed size"
+close_every_box
+restore_window
 give_keys F9
 wait_for box_open || fail "F9 during a game gave no verdict"
 close_verdict
@@ -343,9 +313,8 @@ done
 # The last word: a box is open while the window is closed. A game may still be running and its
 # verdict come at any time: whichever box is open when the window is closed will do, and the
 # keys the window was given are counted once it is gone, when no box can take one meant for it.
-wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-wait_for restored || fail "the window was not restored to its designed size"
-close_boxes
+restore_window
+close_every_box
 rss_at_end=$(resident_kb)
 give_keys F1
 wait_for box_open || fail "F1 showed no box before the close"

@@ -40,7 +40,7 @@ one_box_open() { [ "$(open_boxes)" -eq 1 ]; }
 # Waits for the next box and checks that the server has had, by then, the sound given before it;
 # then closes the box.
 box_after_sound() {
-    local what=$1 event=$2 expected heard box
+    local what=$1 event=$2 expected heard
     due+=("$event")
     wait_for one_box_open || fail "$what: no box opened"
     expected=$(printf "%s $game_pid\n" "${due[@]}")
@@ -53,9 +53,7 @@ box_after_sound() {
         fail "$what: its sound did not reach the server before its box"
     fi
     echo "$what: '$event' reached the server before its box"
-    box=$(shown_boxes | tail -n 1)
-    wait_for has_focus "$box" || fail "$what: the box did not get the keyboard"
-    close_newest_box
+    close_shown_box
 }
 
 back_to_the_window() {
@@ -76,7 +74,7 @@ back_to_the_window
 
 give_keys Return
 hit_target 6
-[ "$presses" -le 19 ] || fail "$presses presses for 6 hits: too many to be sure of 6 to 19"
+reads_on_the_bus counter Centri 6
 give_keys Escape
 box_after_sound "a stopped game of 6 hits" dialog-warning
 back_to_the_window

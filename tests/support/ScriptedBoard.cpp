@@ -3,6 +3,8 @@
 #include "Bindings.h"
 #include "GamePrinters.h"
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <stdexcept>
 
@@ -36,6 +38,12 @@ ScriptedBoard::ScriptedBoard() : random_([this] { return now_; }) {
     }
     buttonEnabled_[Button::Inizia] = true;
     buttonEnabled_[Button::Stop] = true;
+}
+
+ScriptedBoard::~ScriptedBoard() {
+    if (!boxScripts_.empty()) {
+        ADD_FAILURE() << boxScripts_.size() << " box script(s) never ran: no box opened for them";
+    }
 }
 
 void ScriptedBoard::setText(Counter counter, std::string_view text) {

@@ -44,6 +44,10 @@ public:
     using WhileBoxOpen = std::function<void(std::string_view text)>;
 
     ScriptedBoard();
+    /// Fails the test for every box script that never ran: the checks inside it proved nothing.
+    ~ScriptedBoard() override;
+    ScriptedBoard(const ScriptedBoard&) = delete;
+    ScriptedBoard& operator=(const ScriptedBoard&) = delete;
 
     /// Delivers the timer's ticks to this game.
     void connect(Game& game) { game_ = &game; }

@@ -10,14 +10,32 @@ accessibility_support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Starts the session bus and the accessibility bus on it, with the registry's IsEnabled set.
 start_accessibility_bus() {
+    accessibility_environment
+    start_session_bus
+    start_accessibility_launcher
+}
+
+# Starts the accessibility bus on the session bus a desktop's compositor already runs on
+# (compositors.sh), with the registry's IsEnabled set, for programs started after it.
+add_accessibility_bus() {
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus to add the accessibility bus to"
+    accessibility_environment
+    start_accessibility_launcher
+}
+
+# The home, settings and runtime folders of a desktop session, in the scratch folder.
+accessibility_environment() {
     export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
-    export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/runtime
+    export XDG_CACHE_HOME=$work/home/.cache
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    make_runtime_dir
     unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
     # The tests' Python reads the bus through atspi_client.py, beside this file.
     export PYTHONPATH=$accessibility_support_dir
-    start_session_bus
+}
+
+# at-spi2-core's bus launcher and registry on the session bus.
+start_accessibility_launcher() {
     "${bound_to_test[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 \
         >"$work/bus-launcher.log" 2>&1 &
     end_with_session $!
@@ -36,6 +54,13 @@ accessibility_bus_owned() {
 reads_on_the_bus() {
     /usr/bin/python3 "$accessibility_support_dir/read_on_the_bus.py" "$@" ||
         fail "the game does not show $*"
+}
+
+# "x y width height" on the screen of the object of role $1 named $2, read over the bus: its
+# whole widget, where the pixels show only the part its parent leaves unclipped.
+place_on_the_bus() {
+    /usr/bin/python3 "$accessibility_support_dir/place_on_the_bus.py" "$1" "$2" ||
+        fail "the bus tells no place of the $1 $2"
 }
 
 # Hits the target $1 times in a game just started, with its press action over the bus, and waits

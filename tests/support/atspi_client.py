@@ -2,13 +2,14 @@
 this folder: the program's objects found by role and name, their actions done, and the bus's
 events gathered while waiting, each wait bounded in seconds."""
 
+import os
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-# A ceiling only a stuck program reaches: a loaded machine answers within a second or two.
-PATIENCE = 20.0
+# A ceiling only a stuck program reaches: the tests' one figure for it, set by x_session.sh.
+PATIENCE = float(os.environ["GUIZZOLI_PATIENCE_SECONDS"])
 
 
 class Failure(Exception):
@@ -51,6 +52,18 @@ def descendants(accessible):
 def find_all(root, wanted, name=None):
     return [a for a in descendants(root)
             if role(a) == wanted and (name is None or a.name == name)]
+
+
+def counter_names(root, caption):
+    """The names of the labels of `root` that show the counter captioned `caption`: one,
+    "CAPTION: NUMBER", where the counter is shown once."""
+    return [a.name for a in find_all(root, "label") if a.name.startswith(caption + ": ")]
+
+
+def counter_shows(root, caption, number):
+    """Whether the counter captioned `caption` shows `number`, and only once: a look that finds
+    no such label is a miss to look again after, not a failure."""
+    return counter_names(root, caption) == [f"{caption}: {number}"]
 
 
 def find(root, wanted, name):

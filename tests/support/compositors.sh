@@ -19,13 +19,6 @@
 desktop_screen=1280x1024
 outer_screen=1600x1200x24
 
-# The runtime folder a desktop session gives its programs, where Wayland sockets live.
-make_runtime_dir() {
-    export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-    unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE
-}
-
 # weston with the socket "guizzoli": as an 800x600 window of a private X server with openbox,
 # whose X11 backend passes on the pointer only once the X pointer has entered that window; or,
 # given "headless", with no screen and no X server, for a test that reads the game over a bus.
@@ -45,9 +38,14 @@ start_weston() {
         { cat "$work/weston.log" >&2; fail "weston did not start"; }
     [ -z "$headless" ] || return 0
     # weston 14 (Debian 13) can leave its window unmapped, out of the window manager's list,
-    # until it is activated: the window is the one its log names.
-    take_compositor_window "$work/weston.log" \
-        "$(sed -n 's/.* x11 output .* window id \([0-9]*\)$/\1/p' "$work/weston.log")"
+    # until it is activated: the window is the one its log names, once it has written it, which
+    # may come after the socket.
+    weston_window_named() {
+        weston_window=$(sed -n 's/.* x11 output .* window id \([0-9]*\)$/\1/p' "$work/weston.log")
+        [ -n "$weston_window" ]
+    }
+    wait_for weston_window_named || { cat "$work/weston.log" >&2; fail "weston named no window"; }
+    take_compositor_window "$work/weston.log" "$weston_window"
 }
 
 # Mutter as the window manager of an X server whose screen is the desktop's.

@@ -10,7 +10,8 @@
 # given at a point of the play area, and a point outside it fails the test.
 #
 # Variables a test reads or sets: $game, the executable; $window, the main window once
-# start_game has found it; left, top, width and height, its inside on the screen as designed.
+# start_game has found it; left, top, width and height, its inside on the screen as designed;
+# activations, the times the test had to give the window the keyboard back after its boxes.
 
 game_support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$game_support_dir/game_view.sh"
@@ -54,13 +55,13 @@ launch_game() {
 start_game() {
     launch_game "$@"
     window=$(game_window)
-    [ -n "$window" ] || fail "no window captioned Guizzoli appeared within twenty seconds"
+    [ -n "$window" ] || fail "no window captioned Guizzoli appeared"
     focus_window "$window"
     answering
     read -r left top width height < <(window_geometry "$window")
 }
 
-# The X window of the game's main window, once it is mapped; nothing after twenty seconds. A
+# The X window of the game's main window, once it is mapped; nothing after the patience. A
 # search dies of an X error when a window it looks at is destroyed meanwhile, as a desktop's
 # own short-lived windows are: it is made afresh until a window is found. The name alone is not
 # enough: Mutter 48 frames windows from a client of its own, whose frame takes the name of the
@@ -72,7 +73,7 @@ game_window() {
         found=$(xdotool search --all --onlyvisible --name --class '^Guizzoli$' 2>/dev/null |
             head -n 1) && [ -n "$found" ]
     }
-    WAIT_SECONDS=20 wait_for window_mapped || true
+    wait_for window_mapped || true
     echo "$found"
 }
 
@@ -143,7 +144,8 @@ hit_target() {
 # Closes the newest box with one Return, given to the box's own window so that a box opening
 # meanwhile cannot take it, and waits until it is gone, or held up by a newer box that opened
 # before the Return was taken: the one to close next. A box on its way is waited for until it
-# shows, and one that goes by itself meanwhile needs no Return. Sets box to the box pressed.
+# shows; a newer box that opens meanwhile is the one to close first. A box that goes before its
+# Return fails the test: only the player closes a box. Sets box to the box pressed.
 close_newest_box() {
     box=$(newest_box)
     [ -n "$box" ] || fail "no box to close"
@@ -151,15 +153,16 @@ close_newest_box() {
     held_up() { [ "$(newest_box)" != "$box" ]; }
     settled() { box_shown "$box" || box_gone "$box" || held_up; }
     wait_for settled || fail "box $box neither showed nor went"
-    box_shown "$box" && ! held_up || return 0
+    ! box_gone "$box" || fail "box $box went before its Return"
+    ! held_up || return 0
     "$(x_tool press_return)" "$box" || fail "Return could not be given to box $box"
     closed() { box_gone "$box" || held_up; }
     wait_for closed || fail "box $box did not close on Return"
 }
 
-# Closes every box, those that open as another closes included, one Return each. A box that
-# follows one just closed is made before the program takes its next events, so the program is
-# asked to answer from its event loop before each look.
+# Closes every box, those that open as another closes included, one Return each, and sees the
+# keyboard back on the window. A box that follows one just closed is made before the program
+# takes its next events, so the program is asked to answer from its event loop before each look.
 close_every_box() {
     local rounds=0
     while answering && [ -n "$(newest_box)" ]; do
@@ -167,28 +170,75 @@ close_every_box() {
         [ "$rounds" -le 20 ] || fail "the message boxes would not close"
         close_newest_box
     done
+    keyboard_back_to_window
 }
 
-# Closes the box shown, once it has the keyboard as a player's Return would find it, and any
-# box that follows it; waits until the window has the keyboard back and the program has taken
-# that in.
-close_box() {
+# Waits until the window has the keyboard back once its last box has gone. Which window the window
+# manager focuses then is its own choice: openbox once in about twenty-five runs chose none. A
+# player then clicks the window; so does the test, which is here to try the program, not the
+# window manager's focus policy, and counts it in activations.
+activations=0
+keyboard_back_to_window() {
+    WAIT_QUIET=1 WAIT_SECONDS=$brief_wait_seconds wait_for has_focus "$window" && return 0
+    echo "the window manager gave the keyboard to window $(xdotool getwindowfocus 2>&1)" \
+        "with no box left ($(boxes | paste -sd ' ')): the window is activated" >&2
+    activations=$((activations + 1))
+    focus_window "$window"
+}
+
+# Closes the newest box shown, once it has the keyboard as a player's Return would find it.
+close_shown_box() {
     local shown
     shown=$(shown_boxes | tail -n 1)
     [ -n "$shown" ] || fail "no box to close"
     wait_for has_focus "$shown" || fail "box $shown did not get the keyboard"
+    close_newest_box
+}
+
+# Closes the box shown as close_shown_box does, and any box that follows it; waits until the
+# window has the keyboard back and the program has taken that in.
+close_box() {
+    close_shown_box
     close_every_box
-    wait_for has_focus "$window" || fail "the window did not get the keyboard back"
     answering
 }
 
+# Maximises the game's window and waits until, frame included, it fills the screen: on the
+# screen, and nine tenths of its width at least (a window manager may keep a margin).
+maximise_window() {
+    wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+    wait_for window_fills_screen ||
+        fail "maximised, the window with its frame stands at $(framed_geometry "$window")"
+}
+
+window_fills_screen() {
+    local x y w h screen_width screen_height
+    read -r _ _ screen_width screen_height < <(window_geometry root)
+    read -r x y w h < <(framed_geometry "$window")
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] &&
+        [ $((y + h)) -le "$screen_height" ] && [ $((w * 10)) -ge $((screen_width * 9)) ]
+}
+
+# Restores the maximised window and waits until its inside has its designed size again.
+restore_window() {
+    wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+    window_designed() {
+        local w h
+        read -r _ _ w h < <(window_geometry "$window")
+        [ "$w $h" = "$width $height" ]
+    }
+    wait_for window_designed ||
+        fail "restored, the window's inside is $(window_geometry "$window"), not ${width}x$height"
+}
+
 # Waits for the game to end after $1 (what should end it) and fails unless it ends with
-# status 0. Ending can take long under a sanitizer on a busy machine: a ceiling of sixty seconds,
-# well inside every test's own.
+# status 0. Ending can take long under a sanitizer on a busy machine: a long wait, well inside
+# every test's own ceiling.
 expect_clean_end() {
     local status=0
     game_gone() { ! running "$game_pid"; }
-    WAIT_SECONDS=60 wait_for game_gone || fail "$1 did not end the program within sixty seconds"
+    WAIT_SECONDS=$long_wait_seconds wait_for game_gone ||
+        fail "$1 did not end the program within $long_wait_seconds seconds"
     wait "$game_pid" || status=$?
     game_pid=
     [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"

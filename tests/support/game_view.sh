@@ -36,13 +36,21 @@ in_area() {
 }
 
 # "count x y count x y" of the target, then of a decoy, in the play area of the window as the
-# program last drew it: the pixels of the largest patch of each colour and a point of it on the
-# screen, "0 0 0" for a colour not shown. Fails when the window cannot be read.
+# program last drew it, or in the part "x y width height" of the window given in $1: the pixels
+# of the largest patch of each colour and a point of it on the screen, "0 0 0" for a colour not
+# shown. Fails when the window cannot be read.
 circles() {
-    local part
-    part=$(play_area_in_window)
+    local part=${1:-}
+    [ -n "$part" ] || part=$(play_area_in_window)
     # shellcheck disable=SC2086 # the part's four numbers are words
     "$(x_tool find_circles)" "$window" $part || fail "the window $window cannot be read"
+}
+
+# Whether the window shows what the program painted: the counters' blue digits, which stand
+# beside the play area from the start. Until then a window that shows no circle proves nothing.
+window_painted() {
+    local blue
+    read -r blue _ < <(circles "0 0 $width $height") && [ "$blue" -gt 0 ]
 }
 
 # Whether the target shows in the play area, with $1 pixels at least (100 unless given: the
@@ -69,7 +77,7 @@ target_moves_in() {
 # target_shown) and $4 milliseconds at most (WAIT_SECONDS unless given).
 target_moves() {
     target_moves_in "$window" "$(play_area_in_window)" "$1" "$2" "${3:-100}" \
-        "${4:-$((${WAIT_SECONDS:-30} * 1000))}"
+        "${4:-$((${WAIT_SECONDS:-$GUIZZOLI_PATIENCE_SECONDS} * 1000))}"
 }
 
 # Whether a decoy shows in the play area; sets decoy_x and decoy_y to a point of it.

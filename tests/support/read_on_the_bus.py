@@ -7,11 +7,7 @@ pixels. Usage:
 
 import sys
 
-from atspi_client import Failure, application, find_all, role, states, wait_until
-
-
-def counter_names(app, caption):
-    return [a.name for a in find_all(app, "label") if a.name.startswith(caption + ": ")]
+from atspi_client import Failure, application, counter_names, counter_shows, role, states, wait_until
 
 
 def shown_alert_texts(app):
@@ -25,7 +21,7 @@ def main(kind, *expected):
         caption, number = expected
         wanted = f"{caption}: {number}"
         read = lambda: counter_names(app, caption)
-        holds = lambda: read() == [wanted]
+        holds = lambda: counter_shows(app, caption, number)
     elif kind == "alert" and len(expected) == 1:
         wanted = expected[0]
         read = lambda: shown_alert_texts(app)

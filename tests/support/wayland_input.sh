@@ -14,15 +14,13 @@
 support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # The client's trace so far, in the one form every pattern here and in the tests is written
-# for, whichever libwayland wrote it (see wayland_trace.awk). Read it to its end (no grep -q):
-# cut short, it fails the pipeline.
-read_trace() { awk -f "$support_dir/wayland_trace.awk" "$trace"; }
-
-# The trace as read_trace gives it, or the end of the test when it cannot be read: read as no
-# line, it would make every check that something did not arrive, or is not so, hold.
+# for, whichever libwayland wrote it (see wayland_trace.awk); or the end of the test when it
+# cannot be read: read as no line, it would make every check that something did not arrive, or
+# is not so, hold.
 trace_lines() {
     local lines
-    lines=$(read_trace) || fail "the Wayland trace $trace cannot be read"
+    lines=$(awk -f "$support_dir/wayland_trace.awk" "$trace") ||
+        fail "the Wayland trace $trace cannot be read"
     printf '%s\n' "$lines"
 }
 
@@ -44,6 +42,9 @@ grew() { [ "$(count "$1")" -gt "$2" ]; }
 start_traced_game() {
     trace=$1
     shift
+    # Made here, not by the game's shell, which may not have opened it yet when the trace is
+    # first read: a missing trace is one that cannot be read, and fails the test.
+    : >"$trace"
     move_pointer "$outside_x" "$outside_y"
     launch_game "$trace" -- env -u DISPLAY WAYLAND_DEBUG=client \
         LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" "$@"
@@ -66,19 +67,15 @@ dialog_open() { [ "$(toplevels | wc -l)" -gt "$1" ] && keyboard_entered "$2"; }
 # Whether $1 of the game's toplevels have gone at least and the main window is active again.
 dialog_closed() { [ "$(count 'xdg_toplevel@[0-9]*\.destroy()')" -ge "$1" ] && main_window_active; }
 
-# Sends input with xdotool and waits until the trace shows it arrived. Input is sent again only
-# as a guard, should a first one be lost after all; input the client did receive is never sent
-# again, so input it ignores still fails.
+# Sends input with xdotool, once, and waits until the trace shows it arrived. Sent again after a
+# while, it would reach twice a client that was only slow to take it in, as one stalled by the
+# sanitizers on a loaded machine is.
 deliver() {
-    local arrival=$1 before tries
+    local arrival=$1 before
     shift
     before=$(count "$arrival")
-    for tries in 1 2 3; do
-        xdotool "$@"
-        WAIT_SECONDS=10 wait_for grew "$arrival" "$before" && return 0
-        echo "sent again, not delivered in ten seconds: xdotool $*" >&2
-    done
-    fail "the compositor never delivered: xdotool $*"
+    xdotool "$@"
+    wait_for grew "$arrival" "$before" || fail "the compositor never delivered: xdotool $*"
 }
 
 # Presses a key, given with its Linux key code.
@@ -102,21 +99,16 @@ point_at() {
     wait_for grew "$arrived" "$before" || fail "the pointer never reached the client's window"
 }
 
-# What the compositor shows, as a PPM on stdout: a PNG takes seconds to compress, and the
-# target must be found while a game runs. Only the part "x y width height" of the X screen when
-# given.
-compositor_screen() {
-    import -window root -crop "${3:-$width}x${4:-$height}+${1:-$left}+${2:-$top}" +repage ppm:-
-}
-
 # "count x y" of the target on the compositor's screen, or on the part "x y width height" of
 # the X screen given: the pixels of the largest patch of pure blue, the target's disc when one
 # is shown (the blue digits are far smaller), and a point of it on the X screen. The smaller the
 # part, the sooner the answer.
 target_on_output() {
     local x=${1:-$left} y=${2:-$top}
-    "$(x_tool find_circles)" "$output_window" $((x - left)) $((y - top)) "${3:-$width}" \
-        "${4:-$height}" | cut -d' ' -f1-3
+    local seen
+    seen=$("$(x_tool find_circles)" "$output_window" $((x - left)) $((y - top)) "${3:-$width}" \
+        "${4:-$height}") || fail "the compositor's window $output_window cannot be read"
+    cut -d' ' -f1-3 <<<"$seen"
 }
 
 # Whether the target shows on the compositor's screen, or on the part of it given as
@@ -132,5 +124,5 @@ target_shown_on_output() {
 target_moved_on_output() {
     local x=${3:-$left} y=${4:-$top}
     target_moves_in "$output_window" "$((x - left)) $((y - top)) ${5:-$width} ${6:-$height}" \
-        "$1" "$2" 300 "$((${WAIT_SECONDS:-30} * 1000))"
+        "$1" "$2" 300 "$((${WAIT_SECONDS:-$GUIZZOLI_PATIENCE_SECONDS} * 1000))"
 }

@@ -17,13 +17,26 @@
 # The test's own stderr, where a failure is told even from inside a wait, whose output is hidden.
 exec 9>&2
 
-# Waits until a command succeeds, polling, for thirty seconds at most: a ceiling that only a
-# stuck program reaches (a loaded machine can take several seconds to start a window manager).
-# A caller may set WAIT_SECONDS to another bound. Gives up saying what it waited for, with what
-# the command last said on stderr, unless WAIT_QUIET is set by a caller for which giving up is
-# one of the expected outcomes.
+# How long each kind of wait lasts at most, in seconds, here and in the tests' Python
+# (atspi_client.py), whatever it waits for:
+# - the patience: for the program, a server, a desktop or the bus to answer, a ceiling that only
+#   a stuck one reaches (a loaded machine can take several seconds to start a window manager);
+export GUIZZOLI_PATIENCE_SECONDS=30
+# - a long wait: for what comes only after a whole game's countdown of twenty-one seconds, a
+#   program under the sanitizers to end, or a screen photographed again and again to settle;
+# shellcheck disable=SC2034 # this and the next are read by the scripts that source this file
+long_wait_seconds=60
+# - a brief wait: where giving up is one of the expected outcomes, for an answer already on its
+#   way.
+# shellcheck disable=SC2034
+brief_wait_seconds=3
+
+# Waits until a command succeeds, polling, for the patience at most, or WAIT_SECONDS when a
+# caller sets it to one of the figures above. Gives up saying what it waited for, with what the
+# command last said on stderr, unless WAIT_QUIET is set by a caller for which giving up is one
+# of the expected outcomes.
 wait_for() {
-    local seconds=${WAIT_SECONDS:-30} start=${EPOCHREALTIME/./} said
+    local seconds=${WAIT_SECONDS:-$GUIZZOLI_PATIENCE_SECONDS} start=${EPOCHREALTIME/./} said
     said=$(mktemp)
     until "$@" >/dev/null 2>"$said"; do
         if [ $((${EPOCHREALTIME/./} - start)) -ge $((seconds * 1000000)) ]; then
@@ -125,6 +138,15 @@ window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
+# Makes the runtime folder a desktop session gives its programs, where sockets live, in the
+# scratch folder, and sets XDG_RUNTIME_DIR to it; a Wayland display named from outside the test
+# would not be found there.
+make_runtime_dir() {
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE
+}
+
 # Registers a process the test started on the session (a compositor, a listener) to be ended
 # with it, before the X server.
 end_with_session() {
@@ -166,9 +188,11 @@ end_process() {
     [ "${game_pid:-}" != "$pid" ] || game_pid=
 }
 
-# "x y width height" of a window's inside, on the screen.
+# "x y width height" of a window's inside, on the screen; of the screen itself for "root".
 window_geometry() {
-    xwininfo -id "$1" | awk '
+    local which=(-id "$1")
+    [ "$1" != root ] || which=(-root)
+    xwininfo "${which[@]}" | awk '
         /Absolute upper-left X/ { x = $NF }
         /Absolute upper-left Y/ { y = $NF }
         /Width:/ { w = $NF }
@@ -211,6 +235,14 @@ drag_window_corner() {
         DISPLAY=$display xdotool mousemove $((x + 10 * step)) $((y + 15 * step / 2))
     done
     DISPLAY=$display xdotool mouseup 1
+}
+
+# Whether the window manager has framed window $1 with a title bar of its own: the frame's top,
+# where the title stands, is as high as a line of text at least.
+framed_with_title_bar() {
+    local top_extent
+    top_extent=$(xprop -id "$1" _NET_FRAME_EXTENTS | awk -F'[=,]' 'NF == 5 { print $4 + 0 }')
+    [ "${top_extent:-0}" -ge 16 ]
 }
 
 # Whether window $1 has the keyboard: keys given while a closed box hands it back go astray.

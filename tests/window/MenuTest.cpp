@@ -251,8 +251,11 @@ TEST_F(MenuTest, theWindowTakesNoInputWhileABoxIsOpen) {
             EXPECT_EQ(NotificationBox::newest(), &box)
                 << QKeySequence(pressed | modifiers).toString().toStdString();
         }
-        pressOnTarget();
-        pressAt(button("Stop"), button("Stop")->rect().center());
+        for (QWidget* pressed :
+             {static_cast<QWidget*>(circle("Cerchio")), static_cast<QWidget*>(button("Stop"))}) {
+            EXPECT_EQ(pressReaching(pressed, pressed->rect().center()), nullptr)
+                << pressed->objectName().toStdString() << " took a press behind the box";
+        }
         EXPECT_TRUE(box.isVisible());
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened";
         box.accept();

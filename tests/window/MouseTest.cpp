@@ -133,10 +133,13 @@ TEST_F(MouseTest, aPressOnADecoyEarnsTheLighterCircleMessage) {
     EXPECT_EQ(text("Centri"), "0");
 }
 
-// Hidden circles take no press: outside a game nothing happens where the target stood.
+// Hidden circles take no press: outside a game a press where they stand reaches the play area
+// beneath, and nothing happens.
 TEST_F(MouseTest, hiddenCirclesTakeNoPresses) {
-    pressOnTarget();
-    pressAt(circle("Shape1"), circle("Shape1")->rect().center());
+    for (const char* name : {"Cerchio", "Shape1"}) {
+        CircleShape* hidden = circle(name);
+        pressAt(hidden->parentWidget(), hidden->geometry().center());
+    }
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(text("Centri"), "0");
 }

@@ -6,11 +6,46 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 namespace guizzoli::testing {
+
+namespace {
+
+/// Notes the first widget a mouse press is delivered to, while it lives: the widget Qt found
+/// under the pointer.
+class PressReceiver : public QObject {
+public:
+    PressReceiver() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PressReceiver() override { QCoreApplication::instance()->removeEventFilter(this); }
+    PressReceiver(const PressReceiver&) = delete;
+    PressReceiver& operator=(const PressReceiver&) = delete;
+
+    QWidget* widget() const { return widget_; }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (widget_ == nullptr && event->type() == QEvent::MouseButtonPress &&
+            receiver->isWidgetType()) {
+            widget_ = static_cast<QWidget*>(receiver);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> widget_;
+};
+
+QString nameOf(const QWidget* widget) {
+    return widget == nullptr ? QStringLiteral("nothing")
+                             : widget->objectName() + QStringLiteral(" (") +
+                                   QString::fromUtf8(widget->metaObject()->className()) + u')';
+}
+
+} // namespace
 
 void RecordedSounds::play(Sound sound) {
     constexpr const char* names[] = {"tada", "chord", "beep"};
@@ -68,9 +103,18 @@ void WindowTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void WindowTest::pressAt(QWidget* target, QPoint point, Qt::MouseButton button) {
+    const QWidget* reached = pressReaching(target, point, button);
+    EXPECT_EQ(reached, target) << "the press at " << point.x() << "," << point.y() << " of "
+                               << nameOf(target).toStdString() << " reached "
+                               << nameOf(reached).toStdString();
+}
+
+QWidget* WindowTest::pressReaching(QWidget* target, QPoint point, Qt::MouseButton button) {
     const QPoint inWindow = target->mapTo(form.get(), point);
+    const PressReceiver receiver;
     QTest::mousePress(form->windowHandle(), button, {}, inWindow);
     QTest::mouseRelease(form->windowHandle(), button, {}, inWindow);
+    return receiver.widget();
 }
 
 void WindowTest::pressOnTarget(Qt::MouseButton button) {

@@ -64,7 +64,12 @@ protected:
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     /// Presses a mouse button at a point of `target`, as real input: Qt finds what lies there.
+    /// A press that reaches another widget fails the test: whatever it then did or did not do
+    /// proves nothing of `target`.
     void pressAt(QWidget* target, QPoint point, Qt::MouseButton button = Qt::LeftButton);
+    /// The same press, failing nothing: returns the widget it reached, or none where a modal
+    /// box blocked it.
+    QWidget* pressReaching(QWidget* target, QPoint point, Qt::MouseButton button = Qt::LeftButton);
     void pressOnTarget(Qt::MouseButton button = Qt::LeftButton);
     void startGame(const char* levelName);
 
