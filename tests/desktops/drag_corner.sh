@@ -62,8 +62,10 @@ photograph_region() {
 # How many pixels of the photographs $1 and $2 differ by more than a desktop background's
 # dithering, which Mutter draws afresh each time.
 pixels_apart() {
-    local apart
-    apart=$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true)
+    local apart status=0
+    # compare exits 1 when the photographs differ, 2 when it cannot read them.
+    apart=$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1) || status=$?
+    [ "$status" -le 1 ] || fail "the photographs $1 and $2 cannot be compared: $apart"
     awk '{ printf "%d", $1 }' <<<"$apart"
 }
 # Whether the screen shows that part as in the photograph $1: a compositor brings its screen up
@@ -86,18 +88,18 @@ settled() {
     photograph_region "$work/before.png"
     region_as_in "$work/before.png"
 }
-WAIT_SECONDS=10 wait_for settled || fail "the screen did not settle around the window"
+wait_for settled || fail "the screen did not settle around the window"
 
 for drag in 1 2 3 4 5 6; do
     answering
     drag_window_corner "$window"
     DISPLAY=$screen_display move_pointer "$rest_x" "$rest_y"
-    if ! WAIT_SECONDS=5 wait_for at_designed_size; then
+    if ! wait_for at_designed_size; then
         fail_case "drag $drag: the window stayed at $(window_geometry "$window") inside," \
             "$(framed_geometry "$window") with its frame"
         continue
     fi
-    if ! WAIT_SECONDS=5 wait_for region_as_in "$work/before.png"; then
+    if ! wait_for region_as_in "$work/before.png"; then
         fail_case "drag $drag: the screen around the window differs from before the drags" \
             "in $(pixels_apart "$work/before.png" "$work/now.png") pixels"
         continue
