@@ -157,7 +157,9 @@ running() {
 # Ends process $1 if it still runs, waits on it and forgets it from the registered processes.
 end_process() {
     local pid=$1 i
-    running "$pid" && kill "$pid" 2>/dev/null
+    # It may end, and the shell reap it, between the look and the signal: a signal that finds
+    # no process has nothing left to do.
+    ! running "$pid" || kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     for i in "${!session_pids[@]}"; do
         [ "${session_pids[i]}" != "$pid" ] || unset 'session_pids[i]'
