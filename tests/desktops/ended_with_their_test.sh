@@ -117,7 +117,10 @@ for compositor in weston weston-headless mutter-x11 mutter kwin; do
     ps -o pid= --ppid "$test_pid" | while read -r pid; do echo "$pid $(started_at "$pid")"; done \
         >"$started.children"
     signal_all STOP "$started.processes"
-    wait_for all_stopped "$started.processes" || fail "$compositor: its processes did not stop"
+    if ! wait_for all_stopped "$started.processes"; then
+        signal_all CONT "$started.processes" # a stopped server would hold up its clean-up
+        fail "$compositor: its processes did not stop"
+    fi
     kill -KILL "$test_pid"
     end_process "$test_pid"
     while read -r pid start; do
