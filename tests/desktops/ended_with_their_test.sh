@@ -68,6 +68,9 @@ term_pending() {
     return 1
 }
 
+# Whether stopped process $1, started at $2, answered its binding: killed, or holding the TERM.
+answered_binding() { ! still_runs "$1" "$2" || term_pending "$1"; }
+
 # Sends signal $1 to every process listed in $2 that still runs.
 signal_all() {
     local pid start
@@ -124,7 +127,8 @@ for compositor in weston weston-headless mutter-x11 mutter kwin; do
     kill -KILL "$test_pid"
     end_process "$test_pid"
     while read -r pid start; do
-        still_runs "$pid" "$start" && ! term_pending "$pid" || continue
+        # A process being killed is not gone at once: its memory, and so its name, may already be.
+        WAIT_QUIET=1 wait_for answered_binding "$pid" "$start" && continue
         fail_case "$compositor: process $pid was not bound to its test:" \
             "$(tr '\0' ' ' <"/proc/$pid/cmdline")"
     done <"$started.children"
