@@ -67,7 +67,7 @@ start_nested_mutter() {
     start_x_session "$work" "$outer_screen"
     make_runtime_dir
     start_session_bus
-    MUTTER_DEBUG_DUMMY_MODE_SPECS=$desktop_screen "${bound_to_test[@]}" \
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=$desktop_screen "${killed_with_test[@]}" \
         mutter --nested --wayland --wayland-display=guizzoli ${x11:+--no-x11} \
         >"$work/mutter.log" 2>&1 &
     end_with_session $!
@@ -91,11 +91,11 @@ start_nested_kwin() {
     make_runtime_dir
     start_session_bus
     # Debian's executable carries a file capability: a container may refuse to execute it, and
-    # the kernel clears the parent-death signal of bound_to_test for a program that has one. A
+    # the kernel clears the parent-death signal of killed_with_test for a program that has one. A
     # copy carries none, runs all the same and stays bound to the test.
     cp "$(command -v kwin_wayland)" "$kwin"
     IFS=x read -r w h <<<"$desktop_screen"
-    "${bound_to_test[@]}" "$kwin" --x11-display "$DISPLAY" --width "$w" --height "$h" \
+    "${killed_with_test[@]}" "$kwin" --x11-display "$DISPLAY" --width "$w" --height "$h" \
         --socket guizzoli ${x11:+--xwayland} >"$work/kwin.log" 2>&1 &
     local kwin_pid=$!
     end_with_session "$kwin_pid"

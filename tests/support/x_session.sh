@@ -82,6 +82,13 @@ fail_case() {
 # command started directly by the test's shell, never from a subshell, whose end would end it.
 bound_to_test=(setpriv --pdeathsig TERM)
 
+# The same binding for a Wayland compositor nested in a window of the test's X server, which gets
+# its signal at the very moment that server does. Painting a frame on the connection of a server
+# that has just gone, Mesa's software renderer (Mutter's and KWin's, with no GPU) loops for ever
+# in its image upload, and never returns to the main loop that would act on a TERM: KILL needs no
+# main loop. What the compositor started (its XWayland) ends as its Wayland connection closes.
+killed_with_test=(setpriv --pdeathsig KILL)
+
 # Prepares a test or script that runs on a private X server: a scratch folder in $work and, on
 # exit, end_x_test. The folder is kept, and named, when $1 is not empty. Qt is sent to the real
 # server, not the offscreen stand-in the unit tests use.
@@ -179,7 +186,9 @@ running() {
 # Ends process $1 if it still runs, waits on it and forgets it from the registered processes.
 end_process() {
     local pid=$1 i
-    running "$pid" && kill "$pid" 2>/dev/null
+    # It may end, and the shell reap it, between the look and the signal: a signal that finds
+    # no process has nothing left to do.
+    ! running "$pid" || kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     for i in "${!session_pids[@]}"; do
         [ "${session_pids[i]}" != "$pid" ] || unset 'session_pids[i]'
