@@ -106,7 +106,8 @@ for compositor in weston weston-headless mutter-x11 mutter kwin; do
     test_pid=$!
     end_with_session "$test_pid"
     test_started() { [ -s "$started" ] || ! running "$test_pid"; }
-    WAIT_SECONDS=120 wait_for test_started || fail "$compositor took two minutes to start"
+    WAIT_SECONDS=$long_wait_seconds wait_for test_started ||
+        fail "$compositor did not start in $long_wait_seconds s"
     if ! running "$test_pid"; then
         cat "$started.log" >&2
         fail "$compositor did not start"
