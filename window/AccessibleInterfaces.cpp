@@ -1,7 +1,9 @@
 #include "AccessibleInterfaces.h"
 
+#include "AccessibleMenuItem.h"
 #include "CircleShape.h"
 #include "CounterDisplay.h"
+#include "GatedButtons.h"
 #include "NotificationBox.h"
 #include "PlayArea.h"
 
@@ -11,6 +13,8 @@ namespace guizzoli {
 
 void installAccessibleInterfaces() {
     QAccessible::installFactory(accessibleCircle);
+    QAccessible::installFactory(accessibleGatedButton);
+    QAccessible::installFactory(accessibleMenuItem);
     QAccessible::installFactory(accessibleNotificationBox);
     QAccessible::installFactory(accessibleCounterCaption);
     QAccessible::installFactory(accessiblePlayArea);

@@ -12,6 +12,7 @@
 
 namespace guizzoli {
 
+class FocusKeeper;
 class Sounds;
 
 /// The game's one window: it lays out the controls, lends them to the game through a
@@ -43,6 +44,7 @@ private:
 
     LayoutScale scale_;
     QSize designedSize_;
+    FocusKeeper* focus_ = nullptr;
     std::optional<WindowBoard> board_;
     std::optional<Game> game_;
 };
