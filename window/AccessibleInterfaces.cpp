@@ -6,6 +6,7 @@
 #include "GatedButtons.h"
 #include "NotificationBox.h"
 #include "PlayArea.h"
+#include "RaisedPanel.h"
 
 #include <QAccessible>
 
@@ -18,6 +19,7 @@ void installAccessibleInterfaces() {
     QAccessible::installFactory(accessibleNotificationBox);
     QAccessible::installFactory(accessibleCounterCaption);
     QAccessible::installFactory(accessiblePlayArea);
+    QAccessible::installFactory(accessibleRaisedPanel);
 }
 
 } // namespace guizzoli

@@ -13,8 +13,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace guizzoli {
 
 namespace {
@@ -97,8 +95,9 @@ NotificationBox::NotificationBox(QWidget* owner, const QString& title, const QSt
     layout->addWidget(label_);
     layout->addWidget(buttons);
     // Neither dragged larger nor smaller: the text's lines as they are, the title whole.
-    const QSize needed = layout->totalSizeHint();
-    setFixedSize(std::max(needed.width(), widthForTitle(title)), needed.height());
+    const QMargins margins = layout->contentsMargins();
+    label_->setMinimumWidth(widthForTitle(title) - margins.left() - margins.right());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QString NotificationBox::text() const {
