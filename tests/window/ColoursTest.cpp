@@ -178,10 +178,14 @@ TEST_F(DesktopColoursTest, thePanelsStandOutByARaisedBevelOnePixelWide) {
         const int h = panel->height();
         const TColor inside = rgb(panel->palette().color(panel->backgroundRole()));
         const std::pair<QPoint, TColor> edges[] = {
-            {{w / 2, 0}, desktop(QPalette::Light)},    {{0, h / 2}, desktop(QPalette::Light)},
-            {{w / 2, h - 1}, desktop(QPalette::Dark)}, {{w - 1, h / 2}, desktop(QPalette::Dark)},
-            {{w / 2, 1}, inside},                      {{1, h / 2}, inside},
-            {{w / 2, h - 2}, inside},                  {{w - 2, h / 2}, inside},
+            {{w / 2, 0}, desktop(QPalette::Light)},
+            {{0, h / 2}, desktop(QPalette::Light)},
+            {{w / 2, h - 1}, desktop(QPalette::Dark)},
+            {{w - 1, h / 2}, desktop(QPalette::Dark)},
+            {{w / 2, 1}, inside},
+            {{1, h / 2}, inside},
+            {{w / 2, h - 2}, inside},
+            {{w - 2, h / 2}, inside},
         };
         for (const auto& [point, colour] : edges) {
             EXPECT_EQ(paintedAt(*panel, point), colour)
