@@ -121,7 +121,7 @@ bool BoxStack::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::WindowActivate:
         // A click on the window behind hands it the activation: the box takes it back, and
-        // comes back first if the desktop has minimised or hidden it meanwhile.
+        // comes back if the desktop has minimised it meanwhile.
         if (auto* window = qobject_cast<QWidget*>(watched);
             window != nullptr && window->isWindow()) {
             QTimer::singleShot(0, this, &BoxStack::bringBackNewest);
@@ -133,10 +133,8 @@ bool BoxStack::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BoxStack::bringBackNewest() {
+    // Asked for the activation, the desktop shows a box it has minimised again.
     if (NotificationBox* box = newest()) {
-        if (box->isMinimized() || !box->isVisible()) {
-            box->showNormal();
-        }
         box->raise();
         box->activateWindow();
     }

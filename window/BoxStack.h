@@ -20,8 +20,8 @@ public:
     static BoxStack& instance();
 
     /// Shows `box` over the others and returns once it has gone, however it went: closed,
-    /// hidden or destroyed by the program. Hidden or minimised by the desktop, it stays open and
-    /// comes back as the player returns to a window of the program.
+    /// hidden or destroyed by the program. Minimised by the desktop, it stays open and comes back
+    /// as the player returns to a window of the program.
     void run(NotificationBox& box);
 
     /// The box that takes input now, the last opened of those open; null when none is.
