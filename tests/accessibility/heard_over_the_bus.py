@@ -8,6 +8,8 @@ Wayland, where the window never gets the keyboard)."""
 import sys
 import time
 
+from gi.repository import GLib
+
 from atspi_client import (EventLog, Failure, action_names, application, do_action, find,
                           find_all, role, states, wait_until)
 
@@ -237,5 +239,10 @@ answered_at_once(find(frame, "push button", "Stop"), "Press")
 read_and_close_box("Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!", "Inizia")
 print("once the box was closed, Toggle, the menu's Inizia, the target's and Stop's Press acted")
 
-# The menu's Esci ends the program for a screen reader's user too, after its answer.
-answered_at_once(find(frame, "menu item", "Esci"), "Press")
+# The menu's Esci ends the program for a screen reader's user too. Its answer is queued on the bus
+# before the window closes, but a program that ends at once, as it does on Wayland, may go before
+# the bus has sent it.
+try:
+    do_action(find(frame, "menu item", "Esci"), "Press")
+except GLib.GError as error:
+    check("disconnected" in error.message, f"Esci's press action failed: {error.message}")
