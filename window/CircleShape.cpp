@@ -1,11 +1,10 @@
 #include "CircleShape.h"
 
-#include "NotificationBox.h"
+#include "CommandGate.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -14,9 +13,8 @@ namespace guizzoli {
 namespace {
 
 // A screen reader's user cannot aim the mouse at a circle; the press action stands in for the
-// left button, under the same conditions as a real press. It answers at once and presses from
-// the event loop, as a click would come: a press on a decoy opens a box, and the screen reader
-// that asked would otherwise wait for its answer until the box is closed.
+// left button, and comes as a press would: from the event loop, and not while a box holds the
+// window.
 class AccessibleCircle : public QAccessibleWidget {
 public:
     explicit AccessibleCircle(CircleShape* circle)
@@ -25,23 +23,10 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
 
     void doAction(const QString& actionName) override {
-        if (actionName != pressAction()) {
-            return;
+        if (actionName == pressAction()) {
+            auto* circle = static_cast<CircleShape*>(widget());
+            postCommand(*circle, [circle] { circle->press(Qt::LeftButton); });
         }
-        QMetaObject::invokeMethod(
-            widget(),
-            [circle = QPointer<CircleShape>(static_cast<CircleShape*>(widget()))] {
-                if (circle != nullptr && takesPresses(*circle)) {
-                    circle->press(Qt::LeftButton);
-                }
-            },
-            Qt::QueuedConnection);
-    }
-
-private:
-    // Hidden, disabled or behind a box, the circle would not get the mouse either.
-    static bool takesPresses(const QWidget& circle) {
-        return circle.isVisible() && circle.isEnabled() && NotificationBox::newest() == nullptr;
     }
 };
 

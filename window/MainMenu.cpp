@@ -13,9 +13,9 @@ void buildMainMenu(QMenuBar& bar, const std::vector<MenuDesign>& menus) {
         for (const MenuItemDesign& item : menuDesign.items) {
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromUtf8(item.name));
+            // Qt's defaults do the rest: the shortcut acts while the window is active, and
+            // again at every automatic repeat.
             action->setShortcut(QKeySequence(item.shortcut));
-            action->setShortcutContext(Qt::WindowShortcut);
-            action->setAutoRepeat(true);
             QObject::connect(action, &QAction::triggered, &bar, item.onClick);
         }
     }

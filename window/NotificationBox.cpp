@@ -1,23 +1,17 @@
 #include "NotificationBox.h"
 
-#include "FocusKeeper.h"
+#include "BoxStack.h"
 #include "LineWrap.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QEventLoop>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
-
-#include <algorithm>
-#include <optional>
 
 namespace guizzoli {
 
@@ -32,89 +26,6 @@ int widthForTitle(const QString& title) {
     const QFontMetrics metrics(font);
     return metrics.horizontalAdvance(title) + 4 * metrics.height();
 }
-
-// The boxes open now, oldest first. While there are any, the program itself keeps the player's
-// input from every window but the newest box: the boxes are not Qt-modal, so that the desktop's
-// close of the main window still reaches it.
-class InputHeldForBoxes : public QObject {
-public:
-    static InputHeldForBoxes& instance() {
-        static InputHeldForBoxes held;
-        return held;
-    }
-
-    void opened(NotificationBox* box) {
-        if (open_.isEmpty()) {
-            QCoreApplication::instance()->installEventFilter(this);
-        }
-        open_.append(box);
-    }
-
-    void closed(NotificationBox* box) {
-        open_.removeAll(box);
-        open_.removeAll(nullptr);
-        if (open_.isEmpty()) {
-            QCoreApplication::instance()->removeEventFilter(this);
-        }
-    }
-
-    NotificationBox* newest() const { return open_.isEmpty() ? nullptr : open_.last().data(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        NotificationBox* box = newest();
-        if (box == nullptr || addressedTo(*box, watched)) {
-            return false;
-        }
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-            event->accept(); // taken, so that no shortcut or access key acts on it
-            return true;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::TabletMove:
-            return true;
-        case QEvent::WindowActivate:
-            // A click on the window behind hands it the activation: the box takes it back.
-            if (auto* window = qobject_cast<QWidget*>(watched);
-                window != nullptr && window->isWindow()) {
-                QTimer::singleShot(0, box, [this, box] {
-                    if (box == newest()) {
-                        box->raise();
-                        box->activateWindow();
-                    }
-                });
-            }
-            return false;
-        default:
-            return false;
-        }
-    }
-
-private:
-    static bool addressedTo(const NotificationBox& box, QObject* watched) {
-        if (auto* widget = qobject_cast<QWidget*>(watched)) {
-            return widget->window() == &box;
-        }
-        if (auto* window = qobject_cast<QWindow*>(watched)) {
-            return window == box.windowHandle();
-        }
-        return true; // not a window's: no input of the player's
-    }
-
-    QList<QPointer<NotificationBox>> open_;
-};
 
 // Read out whole by a screen reader as it appears, as a desktop's message dialog is. The alert
 // carries its message as its own text too: a screen reader that reads an alert's text before the
@@ -184,12 +95,9 @@ NotificationBox::NotificationBox(QWidget* owner, const QString& title, const QSt
     layout->addWidget(label_);
     layout->addWidget(buttons);
     // Neither dragged larger nor smaller: the text's lines as they are, the title whole.
-    const QSize needed = layout->totalSizeHint();
-    setFixedSize(std::max(needed.width(), widthForTitle(title)), needed.height());
-}
-
-NotificationBox::~NotificationBox() {
-    InputHeldForBoxes::instance().closed(this);
+    const QMargins margins = layout->contentsMargins();
+    label_->setMinimumWidth(widthForTitle(title) - margins.left() - margins.right());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QString NotificationBox::text() const {
@@ -197,18 +105,7 @@ QString NotificationBox::text() const {
 }
 
 NotificationBox* NotificationBox::newest() {
-    return InputHeldForBoxes::instance().newest();
-}
-
-void NotificationBox::run() {
-    InputHeldForBoxes::instance().opened(this);
-    QEventLoop loop;
-    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
-    show();
-    if (isVisible()) {
-        loop.exec(QEventLoop::DialogExec);
-    }
-    InputHeldForBoxes::instance().closed(this);
+    return BoxStack::instance().newest();
 }
 
 void NotificationBox::showEvent(QShowEvent* event) {
@@ -248,12 +145,8 @@ QAccessibleInterface* accessibleNotificationBox(const QString& className, QObjec
 }
 
 void showNotificationBox(QWidget* owner, const QString& title, const QString& text) {
-    std::optional<FocusKeeper::BoxOpen> held;
-    if (owner != nullptr) {
-        held.emplace(*owner);
-    }
     NotificationBox box(owner, title, text);
-    box.run();
+    BoxStack::instance().run(box);
     // The next box down takes the input back, or else the owner, which gives the focus to its
     // first enabled tab stop, whether or not the window manager hands activation back to it.
     if (NotificationBox* below = NotificationBox::newest()) {

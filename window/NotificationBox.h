@@ -16,14 +16,9 @@ class NotificationBox : public QDialog {
     Q_OBJECT
 public:
     NotificationBox(QWidget* owner, const QString& title, const QString& text);
-    ~NotificationBox() override;
 
     /// The message as given, before its lines were wrapped to the screen.
     QString text() const;
-
-    /// Shows the box and returns once it is closed. Until then the program holds every window's
-    /// input but the newest box's, while timers tick on and the desktop can still close the owner.
-    void run();
 
     /// The box that takes input now, the last opened of those open; null when none is.
     static NotificationBox* newest();

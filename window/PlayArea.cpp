@@ -44,7 +44,6 @@ PlayAreaInvitation::PlayAreaInvitation(QWidget* panel) : QLabel(panel) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     // Presses go to the play area beneath, as on the painted text they did.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    panel->window()->installEventFilter(this);
 }
 
 void PlayAreaInvitation::invite(const QString& text) {
@@ -70,12 +69,13 @@ void PlayAreaInvitation::invite(const QString& text) {
     }
 }
 
-bool PlayAreaInvitation::eventFilter(QObject* /*watched*/, QEvent* event) {
+bool PlayAreaInvitation::event(QEvent* event) {
+    // Its window hands its activation on to every control it shows, this one among them.
     if (event->type() == QEvent::WindowActivate && announcePending_) {
         announcePending_ = false;
         announceShown();
     }
-    return false;
+    return QLabel::event(event);
 }
 
 void PlayAreaInvitation::announceShown() {

@@ -22,7 +22,7 @@ public:
     void invite(const QString& text);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void announceShown();

@@ -1,18 +1,21 @@
 #include "RaisedPanel.h"
 
-#include <QPainter>
-#include <qdrawutil.h>
+#include <QAccessibleWidget>
 
 namespace guizzoli {
 
-RaisedPanel::RaisedPanel(QPalette::ColorRole background, QWidget* parent) : QWidget(parent) {
+RaisedPanel::RaisedPanel(QPalette::ColorRole background, QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
     setBackgroundRole(background);
     setAutoFillBackground(true);
 }
 
-void RaisedPanel::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    qDrawShadePanel(&painter, rect(), palette(), false, 1);
+QAccessibleInterface* accessibleRaisedPanel(const QString& className, QObject* object) {
+    if (className == QLatin1String(RaisedPanel::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<RaisedPanel*>(object), QAccessible::Client);
+    }
+    return nullptr;
 }
 
 } // namespace guizzoli

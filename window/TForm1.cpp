@@ -1,10 +1,12 @@
 #include "TForm1.h"
 
 #include "Bindings.h"
+#include "BoxStack.h"
 #include "CircleShape.h"
 #include "CounterDisplay.h"
 #include "DesignedLayout.h"
 #include "FocusKeeper.h"
+#include "GatedButtons.h"
 #include "Glyphs.h"
 #include "KeyboardRoles.h"
 #include "LevelTable.h"
@@ -15,7 +17,6 @@
 #include "WindowFonts.h"
 
 #include <QCloseEvent>
-#include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -95,7 +96,7 @@ TForm1::TForm1(Sounds& sounds, const QString& title, QWidget* parent)
     scale_ = LayoutScale::forWindowFont(font());
 
     const BoardControls controls = createControls();
-    board_.emplace(controls, scale_, sounds, *this, title);
+    board_.emplace(controls, scale_, sounds, *focus_, *this, title);
     game_.emplace(*board_);
     createMainMenu();
     bindEvents(controls);
@@ -156,7 +157,7 @@ BoardControls TForm1::createControls() {
     lbDifficolta->setFont(captionFont());
 
     auto* Inizia =
-        place(new QPushButton(startGlyph(), QStringLiteral("&Inizia"), Comandi), "Inizia");
+        place(new GatedPushButton(startGlyph(), QStringLiteral("&Inizia"), Comandi), "Inizia");
     // The levels are the frame's children, one exclusive group, made after Inizia to follow it
     // in the tab order. Their places are designed on the column; the frame's caption is bold,
     // they are not.
@@ -165,17 +166,17 @@ BoardControls TForm1::createControls() {
     for (const LevelRow& row : levelTable) {
         const QString caption = toQString(row.caption);
         const std::string name = QString(caption).remove(u'&').toStdString();
-        auto* selector = new QRadioButton(caption, lbDifficolta);
+        auto* selector = new GatedRadioButton(caption, lbDifficolta);
         selector->setFont(levelFont);
         place(selector, name);
         selector->move(selector->pos() - lbDifficolta->pos());
         selector->setChecked(row.selector == levelAtStart);
         controls.levels[index(row.selector)] = selector;
     }
-    auto* Stop = place(new QPushButton(stopGlyph(), QStringLiteral("&Stop"), Comandi), "Stop");
+    auto* Stop = place(new GatedPushButton(stopGlyph(), QStringLiteral("&Stop"), Comandi), "Stop");
     controls.buttons = {Inizia, Stop};
 
-    FocusKeeper::of(*this); // finds the levels, so that only the selected one is a tab stop
+    focus_ = new FocusKeeper(*this, {controls.levels.begin(), controls.levels.end()});
     for (QPushButton* glyphed : controls.buttons) {
         glyphed->setIconSize(scale_.toPixels(designedGlyphSize));
     }
@@ -249,9 +250,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, even in the middle of a verdict.
     board_->close();
     // A box open over the window goes with it; its loop returns to the game's code, now mute.
-    for (QDialog* box : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
-        box->close();
-    }
+    BoxStack::instance().closeAllOver(*this);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

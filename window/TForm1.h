@@ -13,6 +13,7 @@
 
 namespace guizzoli {
 
+class FocusKeeper;
 class Sounds;
 
 /// The game's one window: it lays out the controls, lends them to the game through a
@@ -46,6 +47,7 @@ private:
     LayoutScale scale_;
     QSize designedSize_;
     X11SizeRequest designedSizeRequest_;
+    FocusKeeper* focus_ = nullptr;
     std::optional<WindowBoard> board_;
     std::optional<Game> game_;
 };

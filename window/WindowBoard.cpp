@@ -26,9 +26,9 @@ Control& at(const std::array<Control*, N>& controls, Enum which) {
 } // namespace
 
 WindowBoard::WindowBoard(const BoardControls& controls, LayoutScale scale, Sounds& sounds,
-                         QWidget& owner, QString title)
-    : controls_(controls), scale_(scale), sounds_(sounds), owner_(owner), title_(std::move(title)) {
-}
+                         FocusKeeper& focus, QWidget& owner, QString title)
+    : controls_(controls), scale_(scale), sounds_(sounds), focus_(focus), owner_(owner),
+      title_(std::move(title)) {}
 
 void WindowBoard::close() {
     closed_ = true;
@@ -98,11 +98,11 @@ bool WindowBoard::checked(Level level) const {
 }
 
 void WindowBoard::setEnabled(Level level, bool enabled) {
-    FocusKeeper::of(owner_).setEnabled(selector(level), enabled);
+    focus_.setEnabled(selector(level), enabled);
 }
 
 void WindowBoard::setEnabled(Button button, bool enabled) {
-    FocusKeeper::of(owner_).setEnabled(at(controls_.buttons, button), enabled);
+    focus_.setEnabled(at(controls_.buttons, button), enabled);
 }
 
 void WindowBoard::setTimerEnabled(bool enabled) {

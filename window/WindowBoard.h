@@ -16,6 +16,7 @@ namespace guizzoli {
 
 class CircleShape;
 class CounterDisplay;
+class FocusKeeper;
 class PlayArea;
 class Sounds;
 class TickTimer;
@@ -34,8 +35,8 @@ struct BoardControls {
 /// over `owner` under `title`.
 class WindowBoard final : public Board {
 public:
-    WindowBoard(const BoardControls& controls, LayoutScale scale, Sounds& sounds, QWidget& owner,
-                QString title);
+    WindowBoard(const BoardControls& controls, LayoutScale scale, Sounds& sounds,
+                FocusKeeper& focus, QWidget& owner, QString title);
 
     /// Once the window is closed the player hears and sees no more, and the timer stays stopped:
     /// the game's code still on the stack may go on touching controls.
@@ -70,6 +71,7 @@ private:
     BoardControls controls_;
     LayoutScale scale_;
     Sounds& sounds_;
+    FocusKeeper& focus_;
     QWidget& owner_;
     QString title_;
     RandomSource random_;

@@ -6,6 +6,7 @@ exits 1 at the first difference. Usage: heard_over_the_bus.py x11|wayland (no fo
 Wayland, where the window never gets the keyboard)."""
 
 import sys
+import time
 
 from gi.repository import GLib
 
@@ -171,7 +172,72 @@ for circle in [find(frame, "push button", "Bersaglio")] + find_all(frame, "push 
           f"after the game {circle.name} is {states(circle)}")
 print("after the game the circles are neither showing nor visible")
 
-# The menu's Esci ends the program for a screen reader's user too: so soon that no answer comes.
+def board():
+    """What the player's commands could change: the counters but the countdown, the checked
+    level, which buttons take a press, whether the target shows."""
+    counters = sorted(a.name for a in find_all(frame, "label")
+                      if a.name.split(":")[0] in ("Centri", "Punteggio", "Tentativi"))
+    checked = [a.name for a in find_all(frame, "radio button") if "checked" in states(a)]
+    enabled = [a.name for a in find_all(frame, "push button")
+               if a.name in ("Inizia", "Stop") and "enabled" in states(a)]
+    showing = "showing" in states(find(frame, "push button", "Bersaglio"))
+    return counters, checked, enabled, showing
+
+
+def answered_at_once(accessible, action):
+    """Does the action and checks that its answer came within a second: a screen reader is never
+    kept waiting while a box is open, nor for a box's whole life."""
+    name = accessible.name
+    started = time.monotonic()
+    do_action(accessible, action)
+    took = time.monotonic() - started
+    check(took < 1.0, f"{action} on {name!r} was answered after {took:.1f} s")
+
+
+MENU = [("menu item", name, "Press") for name in ("Inizia", "Stop", "Esci", "Informazioni")]
+IDLE = [("push button", "Inizia", "Press"), ("push button", "Inizia", "SetFocus")] + [
+    ("radio button", level, action) for level in ("Facile", "Medio", "Difficile", "Impossibile")
+    for action in ("Toggle", "SetFocus")] + [("push button", "Bersaglio", "Press")]
+PLAYING = [("push button", "Stop", "Press"), ("push button", "Stop", "SetFocus"),
+           ("push button", "Bersaglio", "Press")]
+
+
+def nothing_reaches_the_window_behind_the_box(commands):
+    """Opens F1's box with the menu's Informazioni and does every command behind it: none changes
+    the board or takes the box's place, and each is answered at once. Then closes the box."""
+    before = board()
+    answered_at_once(find(frame, "menu item", "Informazioni"), "Press")
+    box = wait_until(open_box, "F1's box")
+    for wanted, name, action in commands + MENU:
+        answered_at_once(find(frame, wanted, name), action)
+        check(open_box() == box, f"after {action} on the {wanted} {name!r} the box is not the "
+              "one open")
+        check(board() == before, f"{action} on the {wanted} {name!r} behind the box made the "
+              f"board {board()}, not {before}")
+    do_action(find(box, "push button", "OK"), "Press")
+    wait_until(lambda: open_box() is None, "F1's box closed")
+    print(f"behind F1's box, {len(commands + MENU)} actions were answered at once and changed "
+          "nothing")
+
+
+# Behind a box a screen reader's actions reach nothing, idle or during a game; once it is closed,
+# the same actions act.
+nothing_reaches_the_window_behind_the_box(IDLE)
+answered_at_once(find(frame, "radio button", "Facile"), "Toggle")
+wait_until(lambda: "checked" in states(find(frame, "radio button", "Facile")), "Facile chosen")
+answered_at_once(find(frame, "menu item", "Inizia"), "Press")
+target = find(frame, "push button", "Bersaglio")
+wait_until(lambda: "showing" in states(target), "a game started by the menu's Inizia")
+nothing_reaches_the_window_behind_the_box(PLAYING)
+answered_at_once(target, "Press")
+wait_until(lambda: label("Centri: 1"), "the hit counted")
+answered_at_once(find(frame, "push button", "Stop"), "Press")
+read_and_close_box("Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!", "Inizia")
+print("once the box was closed, Toggle, the menu's Inizia, the target's and Stop's Press acted")
+
+# The menu's Esci ends the program for a screen reader's user too. Its answer is queued on the bus
+# before the window closes, but a program that ends at once, as it does on Wayland, may go before
+# the bus has sent it.
 try:
     do_action(find(frame, "menu item", "Esci"), "Press")
 except GLib.GError as error:

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -155,6 +156,7 @@ TEST_F(AccessibilityTest, theLevelsAreHeardAsMembersOfTheirFrame) {
     accessible(level("Facile"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents(); // chosen from the event loop, as a click comes
     EXPECT_TRUE(level("Facile")->isChecked());
     EXPECT_TRUE(accessible(level("Facile"))->state().checked);
 }
@@ -327,6 +329,89 @@ TEST_F(AccessibilityTest, aHiddenOrBlockedCircleIgnoresThePressAction) {
     press(circle("Shape2"));
     EXPECT_EQ(heard, (Perceptions{"beep", box(expected::lighterCircle)}));
     EXPECT_EQ(text("Centri"), "0");
+}
+
+/// An action a screen reader's user asks of one of the window's objects, named as the bus names it.
+struct ScreenReaderCommand {
+    const char* object;
+    const char* action;
+};
+
+// While a box is open no action of a screen reader reaches the window, as no click does: idle and
+// during a game, every action of every button, level, circle and menu item leaves the board as
+// it was and the box the newest; and each answers before anything happens, so that the screen
+// reader is never kept waiting for the life of a box.
+TEST_F(AccessibilityTest, whileABoxIsOpenNoActionOfAScreenReaderReachesTheWindow) {
+    const ScreenReaderCommand menu[] = {
+        {"Inizia1", "Press"}, {"Stop1", "Press"}, {"Esci", "Press"}, {"Informazioni", "Press"}};
+    const ScreenReaderCommand idle[] = {{"Inizia", "Press"},
+                                        {"Inizia", "SetFocus"},
+                                        {"Facile", "Toggle"},
+                                        {"Facile", "SetFocus"},
+                                        {"Impossibile", "Toggle"}};
+    const ScreenReaderCommand playing[] = {
+        {"Stop", "Press"}, {"Stop", "SetFocus"}, {"Cerchio", "Press"}, {"Shape1", "Press"}};
+    const auto tryAll = [&](const auto& commands, const std::string& counters) {
+        boxes.whenNextBoxOpens([&](NotificationBox& box) {
+            for (const auto& list : {std::span<const ScreenReaderCommand>(commands),
+                                     std::span<const ScreenReaderCommand>(menu)}) {
+                for (const auto& [object, action] : list) {
+                    QAccessibleActionInterface* actions =
+                        accessible(control(object))->actionInterface();
+                    ASSERT_TRUE(actions->actionNames().contains(QString::fromUtf8(action)))
+                        << object << " offers " << actions->actionNames().join(u' ').toStdString();
+                    actions->doAction(QString::fromUtf8(action));
+                    QCoreApplication::processEvents();
+                    EXPECT_EQ(NotificationBox::newest(), &box) << object << " " << action;
+                    EXPECT_TRUE(box.isVisible()) << object << " " << action;
+                }
+            }
+            EXPECT_EQ(text("Tentativi") + " " + text("Centri") + " " + text("Punteggio"), counters);
+            EXPECT_TRUE(level("Difficile")->isChecked());
+            EXPECT_NE(form->focusWidget(), level("Facile"));
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        heard.clear();
+        key(Qt::Key_F1);
+        EXPECT_EQ(heard, (Perceptions{"tada", box(expected::information)}));
+        EXPECT_TRUE(form->isVisible());
+    };
+    level("Difficile")->click();
+    tryAll(idle, "0 0 0");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return focused() == button("Inizia"); }));
+    EXPECT_TRUE(button("Inizia")->isEnabled()) << "a game started";
+
+    startGame("Difficile");
+    tryAll(playing, "1 0 0");
+    EXPECT_TRUE(timer()->isEnabled()) << "the game ended";
+}
+
+// Once the box is closed the same actions act, each from the event loop after its answer: a menu
+// item's press opens no box inside the screen reader's call.
+TEST_F(AccessibilityTest, aScreenReadersActionsActFromTheEventLoopOnceNoBoxIsOpen) {
+    const auto act = [this](const char* object, const char* action) {
+        accessible(control(object))->actionInterface()->doAction(QString::fromUtf8(action));
+    };
+    act("Facile", "Toggle");
+    act("Facile", "SetFocus");
+    EXPECT_FALSE(level("Facile")->isChecked()) << "checked inside the call";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(level("Facile")->isChecked());
+    EXPECT_EQ(form->focusWidget(), level("Facile"));
+
+    act("Inizia1", "Press");
+    EXPECT_EQ(text("Tentativi"), "0") << "started inside the call";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text("Tentativi"), "1");
+
+    act("Informazioni", "Press");
+    EXPECT_TRUE(heard.empty()) << "the box opened inside the call";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard, (Perceptions{"tada", box(expected::information)}));
+
+    act("Stop", "Press");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(timer()->isEnabled());
 }
 
 // After a box the focus is back on the control that had it, where that still takes it: a screen

@@ -165,5 +165,34 @@ TEST_F(DesktopColoursTest, theWindowIsPaintedInTheDesktopsColours) {
     }
 }
 
+// The play area's panel and the command column stand out by a raised bevel one pixel wide: lit
+// along the top and left in the desktop's light colour, shaded along the bottom and right in its
+// dark one, their own colour just inside.
+TEST_F(DesktopColoursTest, thePanelsStandOutByARaisedBevelOnePixelWide) {
+    const std::pair<const char*, QWidget*> panels[] = {
+        {"play area", form->findChild<PlayArea*>(QStringLiteral("AreaGioco"))->client()},
+        {"command column", form->findChild<QWidget*>(QStringLiteral("Comandi"))},
+    };
+    for (const auto& [name, panel] : panels) {
+        const int w = panel->width();
+        const int h = panel->height();
+        const TColor inside = rgb(panel->palette().color(panel->backgroundRole()));
+        const std::pair<QPoint, TColor> edges[] = {
+            {{w / 2, 0}, desktop(QPalette::Light)},
+            {{0, h / 2}, desktop(QPalette::Light)},
+            {{w / 2, h - 1}, desktop(QPalette::Dark)},
+            {{w - 1, h / 2}, desktop(QPalette::Dark)},
+            {{w / 2, 1}, inside},
+            {{1, h / 2}, inside},
+            {{w / 2, h - 2}, inside},
+            {{w - 2, h / 2}, inside},
+        };
+        for (const auto& [point, colour] : edges) {
+            EXPECT_EQ(paintedAt(*panel, point), colour)
+                << name << " at " << point.x() << "," << point.y();
+        }
+    }
+}
+
 } // namespace
 } // namespace guizzoli::testing

@@ -3,10 +3,14 @@
 #include "PlayerTexts.h"
 #include "TickTimer.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <functional>
+#include <utility>
 
 namespace guizzoli::testing {
 namespace {
@@ -122,6 +126,35 @@ TEST_F(KeyboardTest, aLevelSelectedWhileABoxIsOpenIsTheOnlyLevelTabReachesAfterI
     EXPECT_EQ(focused(), level("Difficile"));
     key(Qt::Key_Tab);
     EXPECT_EQ(focused(), button("Inizia"));
+}
+
+// However an unselected level took the focus, Tab from Inizia still reaches the selected one:
+// Qt's own radio code would make the level focused last the group's tab stop.
+TEST_F(KeyboardTest, tabReachesTheSelectedLevelWhicheverLevelWasFocusedLast) {
+    const std::pair<const char*, std::function<void()>> focusings[] = {
+        {"a screen reader's SetFocus",
+         [this] {
+             QAccessible::queryAccessibleInterface(level("Facile"))
+                 ->actionInterface()
+                 ->doAction(QAccessibleActionInterface::setFocusAction());
+             QCoreApplication::processEvents();
+         }},
+        {"a mouse press let go outside it",
+         [this] {
+             const QPoint inWindow = level("Facile")->mapTo(form.get(), QPoint(2, 2));
+             QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, inWindow);
+             QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {},
+                                 button("Inizia")->mapTo(form.get(), QPoint(2, 2)));
+         }},
+    };
+    for (const auto& [how, focusFacile] : focusings) {
+        focusFacile();
+        ASSERT_EQ(focused(), level("Facile")) << how;
+        ASSERT_TRUE(level("Medio")->isChecked()) << how;
+        button("Inizia")->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focused(), level("Medio")) << "after " << how;
+    }
 }
 
 // Arrow keys move among the levels and select as they go, and the levels stay exclusive.

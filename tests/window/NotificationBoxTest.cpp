@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,22 @@ TEST_F(NotificationBoxTest, everyWayOfClosingTheBoxReturns) {
         showNotificationBox(nullptr, QStringLiteral("Guizzoli"), QStringLiteral("Testo"));
     }
     EXPECT_EQ(boxes.seen().size(), std::size(ways));
+}
+
+// A box the program hides goes as a closed one does: its loop returns, and it holds no input.
+TEST_F(NotificationBoxTest, aBoxHiddenByTheProgramReturnsAsIfClosed) {
+    QWidget owner;
+    owner.show();
+    boxes.whenNextBoxOpens([&](NotificationBox& box) {
+        // Should the loop run on, the box is closed after ten seconds, so that the test ends.
+        QTimer::singleShot(10000, &box, [&box] {
+            ADD_FAILURE() << "the box's loop ran on after the box was hidden";
+            box.done(0);
+        });
+        box.hide();
+    });
+    showNotificationBox(&owner, QStringLiteral("Guizzoli"), QStringLiteral("Nascosta"));
+    EXPECT_EQ(NotificationBox::newest(), nullptr);
 }
 
 // Boxes stack: while a later box is open the earlier one takes no input, and the activation that a
