@@ -88,15 +88,15 @@ void Game::setLevelsEnabled(bool enabled) {
     }
 }
 
-void Game::notify(Sound sound, std::string_view text) {
+Task Game::notify(Sound sound, std::string text) {
     board_.play(sound);
-    board_.showMessage(text);
+    co_await board_.showMessage(text);
 }
 
-void Game::FormCreate() {
+Task Game::FormCreate() {
     unit1_.RecordCentri = 0;
     unit1_.RecordPunteggio = 0;
-    Fine();
+    co_await Fine();
 }
 
 void Game::IniziaClick() {
@@ -130,14 +130,14 @@ void Game::IniziaGioco() {
     }
 }
 
-void Game::Fine() {
+Task Game::Fine() {
     for (Circle circle : allCircles) {
         board_.setVisible(circle, false);
     }
     board_.setTimerEnabled(false);
     // "0" attempts means no game has been played yet, so there is nothing to judge.
     if (board_.text(Counter::Tentativi) != "0") {
-        Bravura();
+        co_await Bravura();
     }
     board_.setEnabled(Button::Inizia, true);
     board_.setEnabled(Button::Stop, false);
@@ -146,35 +146,35 @@ void Game::Fine() {
     board_.setAreaCaption(texts::invitation);
 }
 
-void Game::StopClick() {
-    Fine();
+Task Game::StopClick() {
+    co_await Fine();
 }
 
-void Game::Bravura() {
+Task Game::Bravura() {
     const std::int32_t hits = value(Counter::Centri);
     const std::int32_t score = value(Counter::Punteggio);
     if (hits >= winningHits) {
-        notify(Sound::Tada, texts::bravo);
+        co_await notify(Sound::Tada, std::string(texts::bravo));
         if (hits > unit1_.RecordCentri) {
-            notify(Sound::Tada, std::string(texts::hitsRecordPrefix) +
-                                    board_.text(Counter::Centri) +
-                                    std::string(texts::hitsRecordSuffix));
+            co_await notify(Sound::Tada, std::string(texts::hitsRecordPrefix) +
+                                             board_.text(Counter::Centri) +
+                                             std::string(texts::hitsRecordSuffix));
             unit1_.RecordCentri = hits;
         }
         if (score > unit1_.RecordPunteggio) {
-            notify(Sound::Tada, std::string(texts::scoreRecordPrefix) +
-                                    board_.text(Counter::Punteggio) +
-                                    std::string(texts::scoreRecordSuffix));
+            co_await notify(Sound::Tada, std::string(texts::scoreRecordPrefix) +
+                                             board_.text(Counter::Punteggio) +
+                                             std::string(texts::scoreRecordSuffix));
             unit1_.RecordPunteggio = score;
         }
     } else if (const VerdictBand* verdict = bandOf(lostGameVerdicts, hits)) {
-        notify(verdict->sound, verdict->text);
+        co_await notify(verdict->sound, std::string(verdict->text));
     }
 }
 
-void Game::Timer1Timer() {
+Task Game::Timer1Timer() {
     if (board_.text(Counter::Tempo) == "0") {
-        Fine();
+        co_await Fine();
     } else {
         const std::int32_t left = value(Counter::Tempo) - 1;
         setValue(Counter::Tempo, left);
@@ -207,9 +207,9 @@ void Game::SpostaCerchi() {
     moveToRandomPlace(Circle::Shape2);
 }
 
-void Game::CerchioMouseDown(MouseButton button) {
+Task Game::CerchioMouseDown(MouseButton button) {
     if (button != MouseButton::Left) {
-        notify(Sound::Beep, texts::leftButton);
+        co_await notify(Sound::Beep, std::string(texts::leftButton));
     } else {
         const std::int32_t hits = value(Counter::Centri) + 1;
         setValue(Counter::Centri, hits);
@@ -226,8 +226,8 @@ void Game::CerchioMouseDown(MouseButton button) {
     unit1_.ContaTick = 0;
 }
 
-void Game::ShapeMouseDown() {
-    notify(Sound::Beep, texts::lighterCircle);
+Task Game::ShapeMouseDown() {
+    co_await notify(Sound::Beep, std::string(texts::lighterCircle));
 }
 
 void Game::CalcolaPunteggio() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "BoxClosed.h"
 #include "Colors.h"
 #include "Elements.h"
+#include "Task.h"
 #include "UnitVariables.h"
 
 #include <string>
@@ -47,13 +49,15 @@ public:
     /// A uniform draw from 0 to n - 1.
     virtual int random(int n) = 0;
 
-    // Notifications: each returns at once, except the message box, which returns once closed.
+    // Notifications: a sound returns at once; a message box answers BoxClosed, which the game
+    // awaits before its next step.
     virtual void play(Sound sound) = 0;
-    virtual void showMessage(std::string_view text) = 0;
+    virtual BoxClosed showMessage(std::string_view text) = 0;
 };
 
 /// The game's methods, named as the window's handlers and steps they are. Each reads the board
-/// and the unit variables, changes them and returns; nothing runs in the background.
+/// and the unit variables and changes them; nothing runs in the background. Those that may show a
+/// message box are Tasks: they go on past the box once it is closed.
 class Game {
 public:
     explicit Game(Board& board) : board_(board) {}
@@ -61,18 +65,18 @@ public:
     const UnitVariables& variables() const { return unit1_; }
 
     // The handlers the window's events run.
-    void FormCreate();
+    Task FormCreate();
     void IniziaClick();
-    void StopClick();
-    void Timer1Timer();
-    void CerchioMouseDown(MouseButton button);
-    void ShapeMouseDown();
+    Task StopClick();
+    Task Timer1Timer();
+    Task CerchioMouseDown(MouseButton button);
+    Task ShapeMouseDown();
 
 private:
     // The steps the handlers take.
     void IniziaGioco();
-    void Fine();
-    void Bravura();
+    Task Fine();
+    Task Bravura();
     void SpostaCerchio();
     void SpostaCerchi();
     void CalcolaPunteggio();
@@ -81,7 +85,7 @@ private:
     void setValue(Counter counter, std::int32_t value);
     void setLevelsEnabled(bool enabled);
     void moveToRandomPlace(Circle circle);
-    void notify(Sound sound, std::string_view text);
+    Task notify(Sound sound, std::string text);
 
     Board& board_;
     UnitVariables unit1_;

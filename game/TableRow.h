@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 
@@ -11,8 +12,11 @@ namespace guizzoli {
 /// a constant lookup fails the build and one made at start-up fails the start.
 template <typename Table, typename Value, typename Key>
 constexpr const auto& tableRow(const Table& table, const Value& value, Key key) {
-    const auto row = std::ranges::find(table, value, key);
-    if (row == std::ranges::end(table)) {
+    // Not std::ranges::find: the libc++ of the browser's build has no ranges yet.
+    const auto row = std::find_if(std::begin(table), std::end(table), [&](const auto& entry) {
+        return std::invoke(key, entry) == value;
+    });
+    if (row == std::end(table)) {
         throw std::out_of_range("a table has no row for a value the program uses");
     }
     return *row;

@@ -53,6 +53,7 @@ test_packages() {
         mutter kwin-wayland kwin-style-breeze xwayland
         desktop-file-utils appstream fontconfig
         build-essential dpkg-dev debhelper lintian devscripts blhc autopkgtest diffoscope-minimal
+        emscripten
     )
 }
 

@@ -6,6 +6,7 @@
 #  - Debug under AddressSanitizer and UndefinedBehaviorSanitizer: every test that runs the
 #    program's own code, on X11, on Wayland and on one desktop's compositor;
 #  - MinSizeRel (-Os), warnings as errors: the program compiled, as optimisers warn differently;
+#  - the rules compiled to WebAssembly by Debian's emscripten, their tests run under Node.js;
 #  - the package built again, elsewhere and otherwise, and compared byte for byte.
 # Tests that need a display start their own servers. `scripts/test-fast.sh` is the quick loop.
 set -euo pipefail
@@ -28,4 +29,6 @@ run_suite() {
 run_suite build/release -DCMAKE_BUILD_TYPE=Release
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DGUIZZOLI_SANITIZE=ON
 configure_and_build build/type-MinSizeRel -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF
+run_suite build/wasm -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
 scripts/reproducible.sh build/release/debian-package

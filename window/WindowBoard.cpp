@@ -127,10 +127,11 @@ void WindowBoard::play(Sound sound) {
     }
 }
 
-void WindowBoard::showMessage(std::string_view text) {
+BoxClosed WindowBoard::showMessage(std::string_view text) {
     if (!closed_) {
-        showNotificationBox(&owner_, title_, toQString(text));
+        showNotificationBox(&owner_, title_, toQString(text)); // the box's own loop, until closed
     }
+    return {};
 }
 
 } // namespace guizzoli

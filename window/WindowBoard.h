@@ -61,7 +61,7 @@ public:
     void randomize() override;
     int random(int n) override;
     void play(Sound sound) override;
-    void showMessage(std::string_view text) override;
+    BoxClosed showMessage(std::string_view text) override;
 
 private:
     CounterDisplay& display(Counter counter) const;

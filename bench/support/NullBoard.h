@@ -35,7 +35,7 @@ public:
     void randomize() override { random_.randomize(); }
     int random(int n) override { return random_.random(n); }
     void play(Sound) override {}
-    void showMessage(std::string_view) override {}
+    BoxClosed showMessage(std::string_view) override { return {}; }
 
 private:
     static constexpr int circleSide = 30;

@@ -27,12 +27,12 @@ TEST(RandomSource, drawsAreUniformOverZeroToNMinusOne) {
         RandomSource source([] { return 12345; });
         source.randomize();
         const int perValue = 200;
-        std::vector<int> counts(c.n, 0);
+        std::vector<int> counts(static_cast<std::size_t>(c.n), 0);
         for (int i = 0; i < c.n * perValue; ++i) {
             const int value = source.random(c.n);
             ASSERT_GE(value, 0) << "n = " << c.n;
             ASSERT_LT(value, c.n) << "n = " << c.n;
-            ++counts[value];
+            ++counts[static_cast<std::size_t>(value)];
         }
         double chiSquare = 0;
         for (const int count : counts) {

@@ -115,9 +115,13 @@ int ScriptedBoard::random(int n) {
     return value;
 }
 
-void ScriptedBoard::showMessage(std::string_view text) {
+BoxClosed ScriptedBoard::showMessage(std::string_view text) {
     notifications_.push_back(box(text));
     ++openBoxes_;
+    if (boxesLeftOpen_) {
+        leftOpen_.push_back(std::make_shared<BoxClosed::Closing>());
+        return BoxClosed(leftOpen_.back());
+    }
     if (!boxScripts_.empty()) {
         WhileBoxOpen whileOpen = std::move(boxScripts_.front());
         boxScripts_.pop_front();
@@ -126,6 +130,17 @@ void ScriptedBoard::showMessage(std::string_view text) {
         unscriptedBox_(text);
     }
     --openBoxes_;
+    return {};
+}
+
+void ScriptedBoard::closeNewestBox() {
+    if (leftOpen_.empty()) {
+        throw std::logic_error("no box is open to close");
+    }
+    const std::shared_ptr<BoxClosed::Closing> closing = std::move(leftOpen_.back());
+    leftOpen_.pop_back();
+    --openBoxes_;
+    closing->close();
 }
 
 } // namespace guizzoli::testing

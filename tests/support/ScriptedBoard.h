@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,11 @@ public:
     void whenNextBoxOpens(WhileBoxOpen whileOpen) { boxScripts_.push_back(std::move(whileOpen)); }
     /// Scripts every box that has no script of its own, instead of closing it as soon as it opens.
     void whenUnscriptedBoxOpens(WhileBoxOpen whileOpen) { unscriptedBox_ = std::move(whileOpen); }
+    /// From now on a box is still open when the call that shows it returns, as a page's dialog
+    /// is, and stays open until the test closes it.
+    void leaveBoxesOpen() { boxesLeftOpen_ = true; }
+    /// Closes the newest box left open, as the player can close only the one on top.
+    void closeNewestBox();
 
     // What a test reads.
     std::int64_t now() const { return now_; }
@@ -99,7 +105,7 @@ public:
     void randomize() override;
     int random(int n) override;
     void play(Sound sound) override { notifications_.push_back(heard(sound)); }
-    void showMessage(std::string_view text) override;
+    BoxClosed showMessage(std::string_view text) override;
 
 private:
     Game* game_ = nullptr;
@@ -123,6 +129,8 @@ private:
     std::deque<WhileBoxOpen> boxScripts_;
     WhileBoxOpen unscriptedBox_;
     int openBoxes_ = 0;
+    bool boxesLeftOpen_ = false;
+    std::vector<std::shared_ptr<BoxClosed::Closing>> leftOpen_;
 };
 
 } // namespace guizzoli::testing

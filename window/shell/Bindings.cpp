@@ -2,6 +2,8 @@
 
 #include "TableRow.h"
 
+#include <type_traits>
+
 namespace guizzoli {
 
 const Handler& handlerOf(WindowEvent event) {
@@ -13,11 +15,15 @@ void dispatch(Game& game, Board& board, WindowEvent event) {
 }
 
 void dispatch(Game& game, Board& board, const Handler& handler) {
-    if (const auto* step = std::get_if<void (Game::*)()>(&handler)) {
-        (game.**step)();
-    } else {
-        std::get<void (*)(Board&)>(handler)(board);
-    }
+    std::visit(
+        [&](auto run) {
+            if constexpr (std::is_member_function_pointer_v<decltype(run)>) {
+                (game.*run)();
+            } else {
+                run(board);
+            }
+        },
+        handler);
 }
 
 void pressOn(Game& game, Circle circle, MouseButton button) {

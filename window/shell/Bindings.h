@@ -20,8 +20,8 @@ enum class WindowEvent {
 };
 
 /// What an event runs: one of the game's handlers, or a command of the shell's own, which needs
-/// only the board.
-using Handler = std::variant<void (Game::*)(), void (*)(Board&)>;
+/// only the board. Those that may wait on a box go on by themselves once it is closed.
+using Handler = std::variant<void (Game::*)(), Task (Game::*)(), Task (*)(Board&)>;
 
 struct Binding {
     WindowEvent event;

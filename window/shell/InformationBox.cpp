@@ -13,9 +13,9 @@ constexpr std::string_view informationText =
 
 } // namespace
 
-void InformazioniClick(Board& board) {
+Task InformazioniClick(Board& board) {
     board.play(Sound::Tada);
-    board.showMessage(informationText);
+    co_await board.showMessage(informationText);
 }
 
 } // namespace guizzoli

@@ -6,6 +6,6 @@ namespace guizzoli {
 
 /// The shell's own command of the menu's "?": the information box, after its sound. It leaves the
 /// game alone, so a game in progress counts down behind the box.
-void InformazioniClick(Board& board);
+Task InformazioniClick(Board& board);
 
 } // namespace guizzoli
