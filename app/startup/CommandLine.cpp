@@ -26,7 +26,7 @@ std::optional<CommandLineAnswer> answerCommandLine(std::span<const char* const> 
     if (arguments.empty()) {
         return std::nullopt;
     }
-    const auto unknown = std::find_if_not(arguments.begin(), arguments.end(), known);
+    const auto unknown = std::ranges::find_if_not(arguments, known);
     if (unknown != arguments.end()) {
         return CommandLineAnswer{2,
                                  {},
