@@ -72,6 +72,7 @@ remove_what_autopkgtest_installed() {
         [ -d "$folder" ] || "${sudo[@]}" rm -f "$source" /etc/apt/preferences.d/90autopkgtest
     fi
     "${sudo[@]}" rm -f "$note"
+    "${sudo[@]}" rmdir --ignore-fail-on-non-empty "$note_dir"
 }
 
 kept_install=
