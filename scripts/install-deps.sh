@@ -74,4 +74,5 @@ done
 
 echo "Installing: ${missing[*]}"
 update_package_lists
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another program may be installing: wait for it, a while.
+"${sudo[@]}" apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=120 "${missing[@]}"

@@ -19,20 +19,94 @@ app_id=it.morvane.Guizzoli
 work=$(mktemp -d)
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-installed_by_us=false
+# Another program may hold dpkg's lock (an upgrade, another install): every install and removal
+# here waits for it, apt by this setting, autopkgtest's own calls of dpkg through a waiting dpkg.
+lock_timeout=120
+apt_get=(env DEBIAN_FRONTEND=noninteractive apt-get -q -o "DPkg::Lock::Timeout=$lock_timeout")
 
+# A run that installed the package writes down, before the install, where its autopkgtest keeps
+# its log, and deletes the note once it has removed what it installed. A note found at the start
+# is therefore an earlier run stopped half-way (killed, or the machine switched off), and what it
+# installed is removed before anything else. The note lives in /var/lib, beside dpkg's own
+# records, because what it speaks of belongs to the machine: a new clone or another build folder
+# meets the same installed package. A guizzoli installed with no note was installed by someone
+# for their own reasons: the test runs over it and leaves it installed, from the package it built.
+note_dir=/var/lib/guizzoli-package-test
+note=$note_dir/installing
+ours_by_name=("$package" "$package-dbgsym" autopkgtest-satdep)
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'ok installed'; }
+# Installed, or left half-way by an install that was stopped: either way something to remove.
+present() {
+    local status
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) || return 1
+    [ -n "$status" ] && [ "$status" != not-installed ]
+}
+
+# What an autopkgtest run installed: dpkg names each package it had not had before when it
+# unpacks it, and the log keeps what apt printed under autopkgtest.
+installed_by_autopkgtest() {
+    local log=$1/log package
+    {
+        printf '%s\n' "${ours_by_name[@]}"
+        [ ! -f "$log" ] || sed -n 's/.*Selecting previously unselected package \([^ ]*\)\.$/\1/p' "$log"
+    } | sort -u | while read -r package; do
+        ! present "$package" || echo "$package"
+    done
+}
+
+remove_what_autopkgtest_installed() {
+    local packages
+    mapfile -t packages < <(installed_by_autopkgtest "$1")
+    if [ ${#packages[@]} -gt 0 ]; then
+        echo "Removing what autopkgtest installed: ${packages[*]}"
+        "${sudo[@]}" "${apt_get[@]}" purge -y "${packages[@]}" >"$work/purge.log" 2>&1 ||
+            { cat "$work/purge.log" >&2; return 1; }
+    fi
+    # autopkgtest points apt at a folder of its own while it runs and takes it back at its end;
+    # a run stopped before that leaves apt a source that no longer exists, on which every later
+    # apt-get update fails.
+    local source=/etc/apt/sources.list.d/autopkgtest.list folder
+    if [ -f "$source" ]; then
+        folder=$(sed -n 's|^deb .*file://\([^ ]*\) .*|\1|p' "$source")
+        [ -d "$folder" ] || "${sudo[@]}" rm -f "$source" /etc/apt/preferences.d/90autopkgtest
+    fi
+    "${sudo[@]}" rm -f "$note"
+    "${sudo[@]}" rmdir --ignore-fail-on-non-empty "$note_dir"
+}
+
+kept_install=
 clean_up() {
-    if $installed_by_us; then
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get purge -y -q "$package" >/dev/null ||
-            "${sudo[@]}" dpkg --purge "$package" || true
+    local status=$?
+    if [ -f "$note" ]; then
+        remove_what_autopkgtest_installed "$work/autopkgtest" || status=1
+    fi
+    if [ -n "$kept_install" ] && ! installed "$package"; then
+        "${sudo[@]}" "${apt_get[@]}" install -y "$deb" >/dev/null || status=1
+        [ "$kept_install" = manual ] || "${sudo[@]}" apt-mark auto "$package" >/dev/null
     fi
     # autopkgtest, run as root, leaves files of root's.
     "${sudo[@]}" rm -rf "$work"
+    exit "$status"
 }
 trap clean_up EXIT
 
-if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
-    fail "$package is already installed here; this test only removes an install it made itself"
+if [ -f "$note" ]; then
+    stale=$(cat "$note")
+    echo "An earlier run of this test was stopped before removing what it installed: removing it"
+    # dpkg stopped in the middle of an install refuses every other until it has finished it.
+    "${sudo[@]}" "$source_dir/tests/packaging/dpkg_waiting_for_its_lock.sh" --configure -a ||
+        fail "dpkg cannot finish the install an earlier run left half-way"
+    remove_what_autopkgtest_installed "$stale" || fail "what an earlier run installed could not be removed"
+    # Its scratch folder too, if the note names one as this test makes them.
+    if [[ "$stale" == /*/autopkgtest && -d "$stale" ]]; then
+        "${sudo[@]}" rm -rf "${stale%/autopkgtest}"
+    fi
+elif installed "$package"; then
+    kept_install=auto
+    apt-mark showmanual "$package" | grep -qx "$package" && kept_install=manual
+    echo "$package $(dpkg-query -W -f='${Version}' "$package") is installed, not by this test:" \
+        "tested over, and installed again at the end"
 fi
 
 # --- Build ----------------------------------------------------------------------------------
@@ -43,6 +117,8 @@ if [ -n "$keep" ]; then
     cp "$work"/*.deb "$keep"/
 fi
 log=$work/build.log
+# blhc and the warning search below read it: an empty log would pass both.
+[ -s "$log" ] || fail "the package build left no log at $log"
 debs=("$work/${package}_"*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single $package .deb: ${debs[*]}"
 deb=${debs[0]}
@@ -120,7 +196,9 @@ for size in "${icon_sizes[@]}"; do
 done
 
 # What would bind it to one Qt build: a symbol of Qt's private API.
-private_symbols=$(objdump -T "$root/usr/games/Guizzoli" | grep -c 'Qt_6_PRIVATE_API' || true)
+dynamic_symbols=$(objdump -T "$root/usr/games/Guizzoli") ||
+    fail "objdump cannot read the executable's dynamic symbols"
+private_symbols=$(grep -c 'Qt_6_PRIVATE_API' <<<"$dynamic_symbols" || true)
 [ "$private_symbols" -eq 0 ] ||
     fail "the executable imports $private_symbols symbols of Qt's private API"
 
@@ -168,14 +246,30 @@ lintian --pedantic --display-info --tag-display-limit 0 --fail-on error,warning 
     fail "lintian reports errors or warnings"
 
 # --- autopkgtest on this machine: installs the package and runs debian/tests ------------------
-# Marked first: a failure half-way through the install must still be undone.
-installed_by_us=true
-"${sudo[@]}" autopkgtest --output-dir "$work/autopkgtest" "$changes" -- null ||
+# Noted first: a run stopped half-way through the install must still be undone, by the next run
+# if not by this one.
+"${sudo[@]}" mkdir -p "$note_dir"
+echo "$work/autopkgtest" | "${sudo[@]}" tee "$note" >/dev/null
+mkdir "$work/bin"
+ln -s "$source_dir/tests/packaging/dpkg_waiting_for_its_lock.sh" "$work/bin/dpkg"
+# APT_CONFIG stands in for /etc/apt/apt.conf, which is read from it where the machine has one.
+{
+    [ ! -f /etc/apt/apt.conf ] || echo '#include "/etc/apt/apt.conf";'
+    echo "DPkg::Lock::Timeout \"$lock_timeout\";"
+} >"$work/apt.conf"
+# In the C locale, so that its log names what dpkg unpacked anew in the words read above.
+"${sudo[@]}" env PATH="$work/bin:$PATH" APT_CONFIG="$work/apt.conf" DPKG_LOCK_TIMEOUT="$lock_timeout" \
+    LC_ALL=C.UTF-8 autopkgtest --output-dir "$work/autopkgtest" "$changes" -- null ||
     fail "the package's autopkgtest failed (status $?)"
+installed "$package" || fail "autopkgtest left $package not installed"
 
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get purge -y -q "$package" >"$work/purge.log" 2>&1 ||
-    { cat "$work/purge.log" >&2; fail "apt-get purge $package failed"; }
-installed_by_us=false
+# A player who installed the package and then builds the game from its source: the package's
+# dependencies must not lead the install script astray.
+bash "$source_dir/scripts/install-deps.sh" --play ||
+    fail "scripts/install-deps.sh --play fails while $package is installed"
+
+remove_what_autopkgtest_installed "$work/autopkgtest" ||
+    fail "removing what autopkgtest installed failed"
 for file in "${expected_files[@]}"; do
     [ ! -e "${file#.}" ] || fail "${file#.} is still there after removing $package"
 done
