@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every test whose script starts the accessibility bus carries the accessibility label, so that
-# `ctest -L accessibility` runs all of them and `ctest -LE accessibility`, on a machine without
+# Every test whose script starts the accessibility bus, or adds it to a desktop's session,
+# carries the accessibility label, so that `ctest -L accessibility` runs all of them and `ctest -LE accessibility`, on a machine without
 # at-spi2-core, none. The tests are read as ctest lists them in the build folder given, each by
 # the script its command runs; a script that serves two tests must be labelled in both.
 #
@@ -15,7 +15,7 @@ commands_of() {
 every_command=$(commands_of)
 labelled_commands=$(commands_of -L accessibility)
 # A call of the helper, not its definition: the name alone on its line.
-mapfile -t starting < <(grep -rlE '^\s*start_accessibility_bus\s*$' "$tests_dir" --include='*.sh')
+mapfile -t starting < <(grep -rlE '^\s*(start|add)_accessibility_bus\s*$' "$tests_dir" --include='*.sh')
 
 found=0
 unlabelled=()
