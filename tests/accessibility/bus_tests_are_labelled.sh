@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Every test whose script starts the accessibility bus, or adds it to a desktop's session,
-# carries the accessibility label, so that `ctest -L accessibility` runs all of them and `ctest -LE accessibility`, on a machine without
-# at-spi2-core, none. The tests are read as ctest lists them in the build folder given, each by
-# the script its command runs; a script that serves two tests must be labelled in both.
+# carries the accessibility label, so that `ctest -L accessibility` runs all of them and
+# `ctest -LE accessibility`, on a machine without at-spi2-core, none. The tests are read as ctest
+# lists them in the build folder given, each by the script its command runs; a script that
+# serves two tests must be labelled in both.
 #
 #     bus_tests_are_labelled.sh <build folder>
 set -euo pipefail
