@@ -124,6 +124,14 @@ bool NotificationBox::event(QEvent* event) {
         windowHandle() != nullptr && windowHandle()->frameMargins() != centredWithFrame_) {
         centreOnScreen();
     }
+    // A box that is not modal takes the keyboard as it is mapped, by most window managers'
+    // choice; Mutter 48.7 on X11 leaves it with the window. So a box placed in its frame and
+    // still without the keyboard asks for it once, as a modal dialog would have at once.
+    if (event->type() == QEvent::Move && isVisible() && !isActiveWindow() && !activationAsked_ &&
+        windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
+        activationAsked_ = true;
+        activateWindow();
+    }
     return handled;
 }
 

@@ -33,6 +33,7 @@ private:
     QString text_;
     QLabel* label_;
     QMargins centredWithFrame_;
+    bool activationAsked_ = false;
 };
 
 /// Shows a NotificationBox over `owner` and returns once the player has closed it; the owner's
