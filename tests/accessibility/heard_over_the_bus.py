@@ -11,7 +11,8 @@ import time
 from gi.repository import GLib
 
 from atspi_client import (EventLog, Failure, action_names, application, counter_shows,
-                          do_action, find, find_all, role, states, wait_until)
+                          do_action, find, find_all, role, showing, showing_alerts, states,
+                          wait_until)
 
 display = sys.argv[1]
 app = application("Guizzoli")
@@ -97,8 +98,7 @@ def start_game(level):
 
 
 def open_box():
-    boxes = [a for a in app if a is not None and role(a) == "alert"
-             and "showing" in states(a)]
+    boxes = showing_alerts(app)
     return boxes[0] if len(boxes) == 1 else None
 
 
@@ -119,7 +119,7 @@ def read_and_close_box(text, focus_after):
         wait_until(lambda: "focused" in states(ok), f"the focus on the OK of {text!r}")
     events.clear()
     do_action(ok, "Press")
-    wait_until(lambda: "showing" not in states(box) if box in app else True, f"{text!r} closed")
+    wait_until(lambda: not showing(box), f"{text!r} closed")
     if display == "x11":
         wait_until(lambda: focused_since_cleared(), f"a focus after {text!r}")
         wait_until(lambda: "active" in states(frame) or open_box(), f"the window after {text!r}")

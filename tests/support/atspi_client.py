@@ -42,6 +42,29 @@ def states(accessible):
     return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
 
 
+def gone_from_the_bus(error):
+    """Whether the bus refused a call because its object no longer exists: a box that closed
+    between being listed and being asked."""
+    return isinstance(error, GLib.GError) and "No such object path" in error.message
+
+
+def showing(accessible, wanted_role=None):
+    """Whether the object is on screen (and has `wanted_role`, if given). An object gone from the
+    bus shows nothing: a box can close while it is being read, and asking it then fails."""
+    try:
+        return ((wanted_role is None or role(accessible) == wanted_role)
+                and "showing" in states(accessible))
+    except GLib.GError as error:
+        if gone_from_the_bus(error):
+            return False
+        raise
+
+
+def showing_alerts(app):
+    """The program's message boxes on screen, in the order the bus lists them."""
+    return [a for a in app if a is not None and showing(a, "alert")]
+
+
 def descendants(accessible):
     for child in accessible:
         if child is not None:

@@ -7,12 +7,11 @@ pixels. Usage:
 
 import sys
 
-from atspi_client import Failure, application, counter_names, counter_shows, role, states, wait_until
+from atspi_client import Failure, application, counter_names, counter_shows, showing_alerts, wait_until
 
 
 def shown_alert_texts(app):
-    return [a.queryText().getText(0, -1) for a in app
-            if a is not None and role(a) == "alert" and "showing" in states(a)]
+    return [a.queryText().getText(0, -1) for a in showing_alerts(app)]
 
 
 def main(kind, *expected):
