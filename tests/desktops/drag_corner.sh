@@ -3,9 +3,7 @@
 # it would, on a desktop that serves the game through X11:
 #   openbox          the test window manager, on an Xvfb of the desktops' size
 #   mutter-x11       GNOME's Mutter as the X11 window manager
-#   mutter-wayland   Mutter as a Wayland compositor, the game on its XWayland (not yet in the
-#                    test command: Mutter's screen there keeps showing the grown window, see
-#                    docs/desktops.md)
+#   mutter-wayland   Mutter as a Wayland compositor, the game on its XWayland
 #   kwin-wayland     Plasma's KWin as a Wayland compositor, the game on its XWayland
 # The window can be maximised but not resized: after each drag it must be back at its designed
 # size and place on the X server, and the screen must show it exactly as before the drags,
