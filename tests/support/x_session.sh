@@ -228,15 +228,21 @@ move_pointer() {
 }
 
 # Drags the bottom-right corner of window $1 as a player does: pressed one pixel past the last
-# column and row of its inside, where every window manager has its resize border or handle,
-# moved in 8 steps of 10 by 7.5 pixels about 40 ms apart, and let go. The pointer is given on
-# the X server that shows the desktop's screen (screen_display, screen_left and screen_top of
-# compositors.sh; where they are unset, the X server of the window); the pauses are the pace of
-# the player's hand, not waits.
+# column and row of its inside, where every window manager has its resize border or handle (see
+# drag_from_point).
 drag_window_corner() {
-    local x y w h step display=${screen_display:-$DISPLAY}
+    local x y w h
     read -r x y w h < <(window_geometry "$1")
-    x=$((${screen_left:-0} + x + w)) y=$((${screen_top:-0} + y + h))
+    drag_from_point $((${screen_left:-0} + x + w)) $((${screen_top:-0} + y + h))
+}
+
+# Drags from the point $1,$2 outwards, as a player drags a window's bottom-right corner: pressed
+# there, moved in 8 steps of 10 by 7.5 pixels about 40 ms apart, and let go. The point and the
+# pointer are on the X server that shows the desktop's screen (screen_display of compositors.sh;
+# where it is unset, the X server of the window); the pauses are the pace of the player's hand,
+# not waits.
+drag_from_point() {
+    local x=$1 y=$2 step display=${screen_display:-$DISPLAY}
     DISPLAY=$display move_pointer "$x" "$y"
     DISPLAY=$display xdotool mousedown 1
     for step in 1 2 3 4 5 6 7 8; do
