@@ -232,6 +232,14 @@ circles.forEach((circle, index) => {
         }
     });
 });
+// An assistive technology presses a circle as a button, with a click that no pointer made.
+circles.forEach((circle, index) => {
+    circle.addEventListener('click', (e) => {
+        if (running && e.detail === 0) {
+            Module._guizzoli_press(index, 0);
+        }
+    });
+});
 area.addEventListener('contextmenu', (e) => e.preventDefault());
 
 buttons[0].addEventListener('click', () => Module._guizzoli_event(event.IniziaClick));
