@@ -17,15 +17,17 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 
 
-def wait_until(condition, what, seconds=10.0):
-    """The condition's first true answer, asked again until `seconds` have passed."""
+def wait_until(condition, what, seconds=10.0, explain=None):
+    """The condition's first true answer, asked again until `seconds` have passed; a failure
+    says what it waited for, and what `explain` answers then."""
     deadline = time.monotonic() + seconds
     while True:
         answer = condition()
         if answer:
             return answer
         if time.monotonic() > deadline:
-            raise AssertionError(f"waited {seconds} s for {what}")
+            raise AssertionError(f"waited {seconds} s for {what}"
+                                 + (f": {explain()}" if explain else ""))
         time.sleep(0.02)
 
 
@@ -52,6 +54,8 @@ def served(folder):
 # must start before its box.
 _SOUND_LOG = """
 window.soundsStarted = [];
+window.keysSeen = [];
+document.addEventListener('keydown', (e) => window.keysSeen.push(e.key), true);
 const playSound = HTMLMediaElement.prototype.play;
 HTMLMediaElement.prototype.play = function () {
     window.soundsStarted.push({file: this.src.replace(/.*\\//, ''),

@@ -60,6 +60,17 @@ def check_counters(driver, expected):
         assert colour(driver, counter) == rgb, f"{counter} {number} in {colour(driver, counter)}"
 
 
+def window_state(driver):
+    """What the player sees, for a failure's message."""
+    return driver.execute_script("""
+        const shown = (id) => document.getElementById(id).textContent;
+        return {boxes: [...document.querySelectorAll('dialog[open] p')].map((p) => p.textContent),
+                Tempo: shown('Tempo'), Centri: shown('Centri'), Tentativi: shown('Tentativi'),
+                Stop: !document.getElementById('Stop').disabled,
+                focus: document.activeElement.id || document.activeElement.tagName,
+                keys: window.keysSeen};""")
+
+
 def sounds_started(driver):
     return driver.execute_script("return window.soundsStarted.splice(0)")
 
@@ -116,7 +127,7 @@ def close_boxes_in_turn(driver, expected, closers):
     boxes are open, oldest first, and that each is a modal dialog titled Guizzoli with one OK."""
     for texts, closer in zip(expected, closers):
         boxes = wait_until(lambda: [b["text"] for b in open_boxes(driver)] == texts
-                           and open_boxes(driver), f"the boxes {texts} (open: {open_boxes(driver)})")
+                           and open_boxes(driver), f"the boxes {texts}", explain=lambda: window_state(driver))
         for box in boxes:
             assert box["title"] == "Guizzoli" and box["buttons"] == ["OK"], box
             assert box["modal"], f"box not modal: {box}"
