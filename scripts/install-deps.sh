@@ -41,9 +41,10 @@ play_packages() {
     )
 }
 web_packages() {
-    # The core compiled to WebAssembly; the page plays the desktop's own theme sounds; the
-    # server that play-web.sh starts is Python's.
-    packages+=(emscripten cmake ninja-build sound-theme-freedesktop python3)
+    # The core compiled to WebAssembly; the page plays the desktop's own theme sounds and
+    # shows its face, cut by fontTools; the server that play-web.sh starts is Python's.
+    packages+=(emscripten cmake ninja-build sound-theme-freedesktop fonts-dejavu-extra
+        python3 python3-fonttools)
 }
 test_packages() {
     packages+=(

@@ -77,6 +77,12 @@ def sounds_started(driver):
 
 def check_idle_window(driver):
     assert driver.title == "Guizzoli", driver.title
+    # The desktop's face, shipped with the page, in its two weights.
+    faces = wait_until(lambda: driver.execute_script("""
+        const faces = [...document.fonts].filter((f) => f.family.replace(/"/g, '') === 'Guizzoli Sans');
+        return faces.every((f) => f.status === 'loaded')
+            && faces.map((f) => f.weight + ' ' + f.status).sort();"""), "the page's faces")
+    assert faces == ["bold loaded", "normal loaded"], faces
     for element_id, expected in IDLE_TEXTS:
         assert text(driver, element_id) == expected, (element_id, text(driver, element_id))
     for counter in ("Tempo", "Centri", "Punteggio", "Tentativi"):
