@@ -260,11 +260,12 @@ function pressAccessKey(key) {
 }
 
 function onKeyDown(e) {
-    const modified = e.ctrlKey || e.metaKey || e.altKey || e.shiftKey;
-    if (!running) {
+    const browsers = e.ctrlKey || e.metaKey; // Ctrl and Meta keys stay the browser's
+    const modified = browsers || e.altKey || e.shiftKey;
+    if (!running || browsers) {
         return;
     }
-    if (e.key in shortcuts || e.key === 'Enter' || e.key === 'Escape') {
+    if ((e.key in shortcuts || e.key === 'Enter' || e.key === 'Escape') && !modified) {
         e.preventDefault();
     }
     const box = openBoxes[openBoxes.length - 1];
@@ -297,9 +298,6 @@ function onKeyDown(e) {
         }
         return;
     }
-    if (modified && !(e.altKey && !e.ctrlKey && !e.metaKey)) {
-        return; // the browser's own Ctrl and Meta keys stay the browser's
-    }
     if (e.key === 'Enter' && !modified) {
         const focused = buttons.includes(document.activeElement) ? document.activeElement : buttons[0];
         if (!focused.disabled) {
@@ -312,7 +310,7 @@ function onKeyDown(e) {
     } else if (e.altKey && (e.code === 'KeyF' || e.key === '?')) {
         e.preventDefault();
         openMenu(e.code === 'KeyF' ? menuTitles[0] : menuTitles[1]);
-    } else if (e.key.length === 1) {
+    } else if (e.key.length === 1) { // an access letter, in either case, alone or with Alt
         const key = e.key.toLowerCase();
         if (accessKeyed.some((c) => c.dataset.key === key)) {
             e.preventDefault();

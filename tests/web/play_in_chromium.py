@@ -9,6 +9,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 from web_page import (chromium, colour, element, key, open_boxes, open_page, press,  # noqa: E402
                       served, text, wait_until)
@@ -213,6 +214,39 @@ def check_records(driver):
     sounds_started(driver)
 
 
+# Typed in the idle window: keys held, the letter, and the level selected after it.
+LEVEL_KEYS = [
+    ([], "p", "Impossibile"),
+    ([Keys.SHIFT], "D", "Difficile"),
+    ([Keys.ALT], "m", "Medio"),
+    ([], "a", "Facile"),
+    ([Keys.CONTROL], "m", "Facile"),  # Ctrl with a letter is the browser's
+]
+
+
+def type_keys(driver, held, letter):
+    actions = ActionChains(driver)
+    for modifier in held:
+        actions.key_down(modifier)
+    actions.send_keys(letter)
+    for modifier in reversed(held):
+        actions.key_up(modifier)
+    actions.perform()
+
+
+def check_access_keys(driver):
+    for held, letter, level in LEVEL_KEYS:
+        type_keys(driver, held, letter)
+        wait_until(lambda: element(driver, level).is_selected(), f"{letter} to select {level}")
+        assert driver.switch_to.active_element == element(driver, level), letter
+    # I starts a game, S stops it: the verdict of a game without hits.
+    type_keys(driver, [], "i")
+    check_counters(driver, [("Tentativi", "4", BLUE), ("Tempo", "20", LIME)])
+    type_keys(driver, [Keys.ALT], "s")
+    close_boxes_in_turn(driver, [[COFFEE]], [Keys.ENTER])
+    sounds_started(driver)
+
+
 def check_information_and_leaving(driver):
     key(driver, Keys.F1)
     wait_until(lambda: open_boxes(driver), "the information box")
@@ -229,7 +263,7 @@ def main():
     with served(folder) as address, chromium() as driver:
         open_page(driver, address)
         for step in (check_idle_window, play_won_game_with_a_box_left_open, check_the_countdown,
-                     check_records, check_information_and_leaving):
+                     check_records, check_access_keys, check_information_and_leaving):
             step(driver)
             print(f"ok: {step.__name__}", flush=True)
 
