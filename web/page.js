@@ -100,13 +100,14 @@ function closeBox(dialog, box) {
     dialog.close();
     dialog.remove();
     openBoxes.splice(openBoxes.indexOf(dialog), 1);
+    Module._guizzoli_box_closed(box); // the handler goes on, and may end the game
     if (openBoxes.length === 0) {
         giveFocusBack();
     }
-    Module._guizzoli_box_closed(box);
 }
 
-// With no box left, the first enabled tab stop takes the keyboard: Inizia idle, Stop in a game.
+// With no box left, the first enabled tab stop takes the keyboard: Inizia idle, Stop in a game,
+// unless an enabled control kept it.
 function giveFocusBack() {
     const focused = document.activeElement;
     if (focused && focused !== document.body && !focused.disabled) {

@@ -245,6 +245,10 @@ def check_access_keys(driver):
     type_keys(driver, [Keys.ALT], "s")
     close_boxes_in_turn(driver, [[COFFEE]], [Keys.ENTER])
     sounds_started(driver)
+    # The verdict closed, the window is idle and its first enabled control has the keyboard.
+    wait_until(lambda: driver.switch_to.active_element == element(driver, "Inizia"),
+               "Inizia to have the keyboard",
+               explain=lambda: driver.switch_to.active_element.get_attribute("outerHTML")[:80])
 
 
 def check_information_and_leaving(driver):
