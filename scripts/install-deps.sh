@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those missing, on Debian 12 and on
-# Debian 13: with --play what building and playing the game need, with no argument that and
-# everything the tests and the package build need besides. Given package names, it installs
-# those instead, the same way.
+# Debian 13: with --play what building and playing the game need, with --web what building the
+# web page needs, with no argument all that and everything the tests and the package build need
+# besides. Given package names, it installs those instead, the same way.
 #
-#     scripts/install-deps.sh [--play | package...]
+#     scripts/install-deps.sh [--play | --web | package...]
 set -euo pipefail
 
 sudo=()
@@ -40,6 +40,12 @@ play_packages() {
         libxcb1-dev
     )
 }
+web_packages() {
+    # The core compiled to WebAssembly; the page plays the desktop's own theme sounds and
+    # shows its face, cut by fontTools; the server that play-web.sh starts is Python's.
+    packages+=(emscripten cmake ninja-build sound-theme-freedesktop fonts-dejavu-extra
+        python3 python3-fonttools)
+}
 test_packages() {
     packages+=(
         pulseaudio
@@ -53,14 +59,15 @@ test_packages() {
         mutter kwin-wayland kwin-style-breeze xwayland
         desktop-file-utils appstream fontconfig
         build-essential dpkg-dev debhelper lintian devscripts blhc autopkgtest diffoscope-minimal
-        emscripten
+        chromium chromium-driver python3-selenium # the page played in a browser
     )
 }
 
 packages=()
 case "${1-}" in
 --play) play_packages ;;
-'') play_packages && test_packages ;;
+--web) web_packages ;;
+'') play_packages && web_packages && test_packages ;;
 *) packages=("$@") ;;
 esac
 
