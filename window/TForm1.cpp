@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -268,11 +269,26 @@ bool TForm1::inNormalState() const {
 }
 
 void TForm1::restoreDesignedSize() {
-    if (inNormalState() && size() != designedSize_) {
-        if (!designedSizeRequest_.ask(designedSize_)) {
-            resize(designedSize_);
-        }
+    if (!inNormalState() || size() == designedSize_ || designedSizeRequest_.ask(designedSize_)) {
+        return;
     }
+    // On Wayland a size reaches the compositor only while the window is exposed: Qt keeps the
+    // size of a window whose frame is late (a busy compositor) to itself, and the compositor
+    // would go on laying the window out grown. The snap-back waits for the window to be exposed.
+    if (windowHandle() != nullptr && !windowHandle()->isExposed()) {
+        windowHandle()->installEventFilter(this);
+        return;
+    }
+    resize(designedSize_);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &TForm1::restoreDesignedSize);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace guizzoli
