@@ -329,3 +329,9 @@ var Module = {
         buttons[0].focus();
     },
 };
+
+// Kept for play offline, and installable, where the browser allows the page a worker: served
+// over https or from the player's own machine. Opened from the disk, the page plays as it is.
+if (navigator.serviceWorker && location.protocol !== 'file:') {
+    window.addEventListener('load', () => navigator.serviceWorker.register('service-worker.js'));
+}

@@ -31,23 +31,44 @@ def wait_until(condition, what, seconds=10.0, explain=None):
         time.sleep(0.02)
 
 
+class PageServer:
+    """The folder on a server bound to 127.0.0.1 at a free port, at `address`."""
+
+    def __init__(self, folder):
+        self.process = subprocess.Popen(
+            [sys.executable, "-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
+             "--directory", str(folder)],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        # It says where it listens once it does.
+        line = self.process.stdout.readline()
+        port = re.search(r"port (\d+)", line)
+        if not port:
+            self.end()
+            raise AssertionError(f"the page's server did not start: {line!r}")
+        self.address = f"http://127.0.0.1:{port.group(1)}/"
+
+    def end(self):
+        """Ends the server, by its process id, and waits until it is gone."""
+        if self.process.poll() is None:
+            self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+@contextlib.contextmanager
+def page_server(folder):
+    """A PageServer for the folder, ended when the block ends if it was not before."""
+    server = PageServer(folder)
+    try:
+        yield server
+    finally:
+        server.end()
+
+
 @contextlib.contextmanager
 def served(folder):
     """The folder on a server bound to 127.0.0.1 at a free port; yields the page's address."""
-    server = subprocess.Popen(
-        [sys.executable, "-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
-         "--directory", str(folder)],
-        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    try:
-        # It says where it listens once it does.
-        line = server.stdout.readline()
-        port = re.search(r"port (\d+)", line)
-        if not port:
-            raise AssertionError(f"the page's server did not start: {line!r}")
-        yield f"http://127.0.0.1:{port.group(1)}/"
-    finally:
-        server.terminate()
-        server.wait(timeout=10)
+    with page_server(folder) as server:
+        yield server.address
 
 
 # Records every sound the page starts, with how many boxes were open at that moment: the sound

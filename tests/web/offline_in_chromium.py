@@ -1,0 +1,102 @@
+"""The page played offline in headless Chromium: a first visit installs its worker, then the
+server is ended and the browser's own cache emptied, and a reload still brings a page that plays
+a game to its verdict, with its sound. The page is also one the browser offers to install.
+
+    offline_in_chromium.py PAGE_FOLDER"""
+
+import json
+import sys
+import urllib.error
+import urllib.request
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+
+from web_page import (chromium, element, open_boxes, page_server, press, text,  # noqa: E402
+                      wait_until)
+
+INVITATION = "Clicca sul pulsante 'Inizia'"
+COFFEE = "Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"
+BEEP = "bell.oga"
+
+# Keeps every sound the page starts, to ask later whether its file could be read.
+_SOUNDS_KEPT = """
+window.soundsKept = [];
+const startSound = HTMLMediaElement.prototype.play;
+HTMLMediaElement.prototype.play = function () {
+    window.soundsKept.push(this);
+    return startSound.call(this);
+};
+"""
+
+
+def controlled(driver):
+    return driver.execute_script("return navigator.serviceWorker.controller !== null")
+
+
+def check_installable(driver):
+    manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+    assert manifest["url"].endswith("/manifest.webmanifest"), manifest["url"]
+    assert manifest["errors"] == [], manifest["errors"]
+    read = json.loads(manifest["data"])
+    assert (read["name"], read["display"], read["start_url"]) == ("Guizzoli", "standalone", "./"), read
+    errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+    assert errors == [], errors
+
+
+def check_server_gone(address):
+    try:
+        urllib.request.urlopen(address, timeout=5)
+    except urllib.error.URLError:
+        return
+    raise AssertionError(f"{address} still answers")
+
+
+def sound_read(driver, file):
+    """Whether the last sound started, `file`, was read whole enough to play, or why not."""
+    return driver.execute_script("""
+        const sound = window.soundsKept[window.soundsKept.length - 1];
+        if (!sound || !sound.src.endsWith('/' + arguments[0])) return null;
+        if (sound.error) return 'error ' + sound.error.code;
+        return sound.readyState >= HTMLMediaElement.HAVE_ENOUGH_DATA ? 'read' : null;""", file)
+
+
+def play_offline(driver):
+    """Inizia, a hit on the target, Stop: the verdict of a game with one hit, and its sound."""
+    press(driver, element(driver, "Facile"))
+    press(driver, element(driver, "Inizia"))
+    wait_until(lambda: element(driver, "Cerchio").is_displayed(), "the target shown")
+    press(driver, element(driver, "Cerchio"))
+    wait_until(lambda: (text(driver, "Centri"), text(driver, "Punteggio")) == ("1", "10"),
+               "the hit counted", explain=lambda: text(driver, "Centri"))
+    press(driver, element(driver, "Stop"))
+    boxes = wait_until(lambda: open_boxes(driver), "the verdict")
+    assert [(box["title"], box["text"], box["buttons"]) for box in boxes] == [
+        ("Guizzoli", COFFEE, ["OK"])], boxes
+    assert wait_until(lambda: sound_read(driver, BEEP), "the verdict's sound read") == "read"
+
+
+def main():
+    folder = Path(sys.argv[1])
+    with page_server(folder) as server, chromium() as driver:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": _SOUNDS_KEPT})
+        driver.get(server.address)
+        wait_until(lambda: text(driver, "AreaGiocoCaption") == INVITATION, "the first visit")
+        # The worker fetches every file of the page before it takes the page over.
+        wait_until(lambda: controlled(driver), "the worker to serve the page", seconds=30)
+        check_installable(driver)
+        print("ok: installed", flush=True)
+
+        server.end()
+        check_server_gone(server.address)
+        driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+        driver.refresh()
+        wait_until(lambda: text(driver, "AreaGiocoCaption") == INVITATION, "the page offline",
+                   explain=lambda: driver.execute_script("return document.body.innerText")[:200])
+        assert controlled(driver)
+        play_offline(driver)
+        print("ok: played offline", flush=True)
+
+
+if __name__ == "__main__":
+    main()
