@@ -1,11 +1,16 @@
 """The page played offline in headless Chromium: a first visit installs its worker, then the
 server is ended and the browser's own cache emptied, and a reload still brings a page that plays
-a game to its verdict, with its sound. The page is also one the browser offers to install.
+a game to its verdict, with its sound. The page is also one the browser offers to install. And a
+new build of the page reaches the player who closes the game and opens it again, its cache
+replacing the old one.
 
-    offline_in_chromium.py PAGE_FOLDER"""
+    offline_in_chromium.py PAGE_FOLDER CMAKE WEB_SOURCES"""
 
 import json
+import shutil
+import subprocess
 import sys
+import tempfile
 import urllib.error
 import urllib.request
 from pathlib import Path
@@ -28,6 +33,12 @@ HTMLMediaElement.prototype.play = function () {
     return startSound.call(this);
 };
 """
+
+
+def invitation(driver):
+    """The play area's caption, if the page shown is the game's."""
+    return driver.execute_script(
+        "return document.getElementById('AreaGiocoCaption')?.textContent")
 
 
 def controlled(driver):
@@ -73,15 +84,62 @@ def play_offline(driver):
     boxes = wait_until(lambda: open_boxes(driver), "the verdict")
     assert [(box["title"], box["text"], box["buttons"]) for box in boxes] == [
         ("Guizzoli", COFFEE, ["OK"])], boxes
-    assert wait_until(lambda: sound_read(driver, BEEP), "the verdict's sound read") == "read"
+    read = wait_until(lambda: sound_read(driver, BEEP), "the verdict's sound read")
+    assert read == "read", f"the verdict's sound, {BEEP}: {read}"
+
+
+def caches(driver):
+    return driver.execute_async_script("caches.keys().then(arguments[0])")
+
+
+def served_text(driver, file):
+    return driver.execute_async_script(
+        "fetch(arguments[0]).then((r) => r.text()).then(arguments[1])", file)
+
+
+def rebuild(folder, cmake, sources, file, addition):
+    """A new build of the page: one file changed, and the worker written again, as the build
+    writes it."""
+    with open(folder / file, "a") as changed:
+        changed.write(addition)
+    subprocess.run([cmake, f"-DPAGE_DIR={folder}", f"-DWORKER_CODE={sources / 'service-worker.js'}",
+                    "-P", str(sources / "WriteServiceWorker.cmake")], check=True)
+
+
+def check_update(folder, cmake, sources):
+    with tempfile.TemporaryDirectory() as scratch:
+        page = Path(scratch) / "page"
+        shutil.copytree(folder, page)
+        with page_server(page) as server, chromium() as driver:
+            driver.get(server.address)
+            wait_until(lambda: controlled(driver), "the worker to serve the page", seconds=30)
+            first = caches(driver)
+            assert len(first) == 1, first
+
+            rebuild(page, cmake, sources, "page.css", "/* the next build */\n")
+            # Opened again while the first build still serves it, the page finds the next build
+            # waiting for the player to close it.
+            driver.get(server.address)
+            wait_until(lambda: driver.execute_async_script(
+                "navigator.serviceWorker.getRegistration().then((r) => arguments[0](!!r?.waiting))"),
+                "the next build installed", seconds=30)
+            assert "the next build" not in served_text(driver, "page.css")
+            driver.get("about:blank")
+            driver.get(server.address)
+            wait_until(lambda: invitation(driver) == INVITATION, "the page opened again")
+            wait_until(lambda: len(caches(driver)) == 1 and caches(driver) != first,
+                       "the next build's cache alone", explain=lambda: caches(driver))
+            assert "the next build" in served_text(driver, "page.css")
 
 
 def main():
     folder = Path(sys.argv[1])
+    check_update(folder, sys.argv[2], Path(sys.argv[3]))
+    print("ok: updated", flush=True)
     with page_server(folder) as server, chromium() as driver:
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": _SOUNDS_KEPT})
         driver.get(server.address)
-        wait_until(lambda: text(driver, "AreaGiocoCaption") == INVITATION, "the first visit")
+        wait_until(lambda: invitation(driver) == INVITATION, "the first visit")
         # The worker fetches every file of the page before it takes the page over.
         wait_until(lambda: controlled(driver), "the worker to serve the page", seconds=30)
         check_installable(driver)
@@ -91,7 +149,7 @@ def main():
         check_server_gone(server.address)
         driver.execute_cdp_cmd("Network.clearBrowserCache", {})
         driver.refresh()
-        wait_until(lambda: text(driver, "AreaGiocoCaption") == INVITATION, "the page offline",
+        wait_until(lambda: invitation(driver) == INVITATION, "the page offline",
                    explain=lambda: driver.execute_script("return document.body.innerText")[:200])
         assert controlled(driver)
         play_offline(driver)
