@@ -107,28 +107,34 @@ def rebuild(folder, cmake, sources, file, addition):
 
 
 def check_update(folder, cmake, sources):
+    """The page served from a folder of a site whose other page the player goes to when the
+    game is closed: there the browser is seen to let the next build take over."""
     with tempfile.TemporaryDirectory() as scratch:
-        page = Path(scratch) / "page"
+        site = Path(scratch)
+        page = site / "page"
         shutil.copytree(folder, page)
-        with page_server(page) as server, chromium() as driver:
-            driver.get(server.address)
+        (site / "elsewhere.html").write_text("<!DOCTYPE html><title>Elsewhere</title>\n")
+        with page_server(site) as server, chromium() as driver:
+            game = server.address + "page/"
+            driver.get(game)
             wait_until(lambda: controlled(driver), "the worker to serve the page", seconds=30)
             first = caches(driver)
             assert len(first) == 1, first
 
             rebuild(page, cmake, sources, "page.css", "/* the next build */\n")
             # Opened again while the first build still serves it, the page finds the next build
-            # waiting for the player to close it.
-            driver.get(server.address)
+            # and keeps it waiting until the player closes the game.
+            driver.get(game)
             wait_until(lambda: driver.execute_async_script(
                 "navigator.serviceWorker.getRegistration().then((r) => arguments[0](!!r?.waiting))"),
                 "the next build installed", seconds=30)
             assert "the next build" not in served_text(driver, "page.css")
-            driver.get("about:blank")
-            driver.get(server.address)
-            wait_until(lambda: invitation(driver) == INVITATION, "the page opened again")
+            driver.get(server.address + "elsewhere.html")
             wait_until(lambda: len(caches(driver)) == 1 and caches(driver) != first,
                        "the next build's cache alone", explain=lambda: caches(driver))
+            driver.get(game)
+            wait_until(lambda: invitation(driver) == INVITATION, "the page opened again")
+            assert controlled(driver)
             assert "the next build" in served_text(driver, "page.css")
 
 
