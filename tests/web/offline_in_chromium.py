@@ -50,7 +50,8 @@ def check_installable(driver):
     assert manifest["url"].endswith("/manifest.webmanifest"), manifest["url"]
     assert manifest["errors"] == [], manifest["errors"]
     read = json.loads(manifest["data"])
-    assert (read["name"], read["display"], read["start_url"]) == ("Guizzoli", "standalone", "./"), read
+    assert (read["name"], read["display"], read["start_url"]) == (
+        "Guizzoli", "standalone", "./"), read
     errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
     assert errors == [], errors
 
@@ -126,7 +127,8 @@ def check_update(folder, cmake, sources):
             # and keeps it waiting until the player closes the game.
             driver.get(game)
             wait_until(lambda: driver.execute_async_script(
-                "navigator.serviceWorker.getRegistration().then((r) => arguments[0](!!r?.waiting))"),
+                "navigator.serviceWorker.getRegistration()"
+                ".then((r) => arguments[0](!!r?.waiting))"),
                 "the next build installed", seconds=30)
             assert "the next build" not in served_text(driver, "page.css")
             driver.get(server.address + "elsewhere.html")
