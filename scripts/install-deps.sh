@@ -59,7 +59,7 @@ test_packages() {
         mutter kwin-wayland kwin-style-breeze xwayland
         desktop-file-utils appstream fontconfig
         build-essential dpkg-dev debhelper lintian devscripts blhc autopkgtest diffoscope-minimal
-        chromium chromium-driver python3-selenium # the page played in a browser
+        chromium chromium-driver python3-selenium firefox-esr # the page played in browsers
     )
 }
 
