@@ -75,7 +75,13 @@ void X11SizeRequest::check() {
     const QSize size = nativeSize();
     const auto geometry =
         owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-    if (!geometry || (geometry->width == size.width() && geometry->height == size.height())) {
+    if (!geometry) {
+        return;
+    }
+    if (geometry->width == size.width() && geometry->height == size.height()) {
+        // Mutter, busy, may go on showing the grown window's picture cut to the new size, and
+        // take in only what is drawn once it has caught up: the window is drawn whole once more.
+        QTimer::singleShot(checkIntervalMs, &window_, [this] { window_.update(); });
         return;
     }
     // While a button is held the window manager may still be resizing, and the request would

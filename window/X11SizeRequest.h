@@ -19,7 +19,8 @@ namespace guizzoli {
 /// again, and Qt's request also carries a position, which openbox takes as the inside's and so
 /// moves the window by its frame. So the size alone is asked for here, Qt learns it from the X
 /// server like any other, and shortly after each request the server is asked what size the
-/// window really has, and the request sent again while they differ.
+/// window really has, and the request sent again while they differ. Once it has that size, the
+/// window is drawn again, for a compositor that missed the drawing done as it shrank.
 class X11SizeRequest {
 public:
     /// `stillWanted` says whether the size is still to be had: the window may have been
