@@ -131,7 +131,8 @@ def hit_until(driver, hits, pointers=None):
         check_counters(driver, [("Centri", str(hit), band_colour(CENTRI_BANDS, hit)),
                                 ("Punteggio", str(hit * 10), BLUE)])
     # Each press reached the page as the kind of pointer that made it.
-    assert pointers_seen(driver) == pressed
+    seen = pointers_seen(driver)
+    assert seen == pressed, f"pressed by {pressed}, seen as {seen}"
 
 
 def close_boxes_in_turn(driver, expected, closers):

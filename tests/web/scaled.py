@@ -61,7 +61,8 @@ def play(driver, unit, pointer):
     press(driver, ok, kind=pointer)
     wait_until(lambda: not open_boxes(driver), f"the box closed by {pointer}")
     # Every press reached the page as the kind of pointer that made it.
-    assert set(pointers_seen(driver)) == {pointer}
+    seen = set(pointers_seen(driver))
+    assert seen == {pointer}, f"pressed by {pointer}, seen as {seen}"
 
 
 def main():
