@@ -232,12 +232,13 @@ class Firefox:
             self._connection.close()
 
 
-def _listening_port(profile):
-    """The port Marionette listens on, once it has written it into the profile."""
+def _session(profile):
+    """A session on the port Marionette has written into the profile, or None while it has
+    not written it whole."""
     try:
         with open(os.path.join(profile, "MarionetteActivePort")) as written:
-            return int(written.read())
-    except (FileNotFoundError, ValueError):
+            return Firefox(int(written.read()))
+    except (FileNotFoundError, ValueError, ConnectionRefusedError):
         return None
 
 
@@ -263,11 +264,10 @@ def firefox(width, height, pixel_ratio=1.0):
         env={**os.environ, "ALSA_CONFIG_PATH": sound_card},
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        port = wait_until(lambda: _listening_port(profile) or process.poll() is not None,
-                          "Firefox's Marionette port", seconds=30)
+        driver = wait_until(lambda: process.poll() is not None or _session(profile),
+                            "Firefox's Marionette port", seconds=30)
         if process.poll() is not None:
             raise AssertionError(f"Firefox ended at its start, with {process.returncode}")
-        driver = Firefox(port)
         try:
             driver.set_viewport(width, height)
             yield driver
