@@ -1,34 +1,19 @@
-"""What the browser tests share: the built page served from a local server of their own, headless
-Chromium driving it through Debian's chromedriver, bounded waits, and presses made as a player's
-pointer makes them. Each process a test starts is ended by its id when the test ends."""
+"""What the browser tests share: the built page served from a local server of their own, the
+browser that plays it (headless Chromium through Debian's chromedriver, or headless Firefox through
+its own Marionette port), bounded waits, and presses made as a player's pointer makes them. Each
+process a test starts is ended by its id when the test ends."""
 
 import contextlib
 import re
 import subprocess
 import sys
-import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.actions.interaction import POINTER_PEN, POINTER_TOUCH
-from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 
-
-def wait_until(condition, what, seconds=10.0, explain=None):
-    """The condition's first true answer, asked again until `seconds` have passed; a failure
-    says what it waited for, and what `explain` answers then."""
-    deadline = time.monotonic() + seconds
-    while True:
-        answer = condition()
-        if answer:
-            return answer
-        if time.monotonic() > deadline:
-            raise AssertionError(f"waited {seconds} s for {what}"
-                                 + (f": {explain()}" if explain else ""))
-        time.sleep(0.02)
+from firefox import ELEMENT_KEY, Firefox, firefox
+from waiting import wait_until
 
 
 class PageServer:
@@ -72,11 +57,15 @@ def served(folder):
 
 
 # Records every sound the page starts, with how many boxes were open at that moment: the sound
-# must start before its box.
+# must start before its box. The page looks its functions up when it calls them, so the record
+# holds from any moment before the first sound. Records too the keys the page is given and the
+# kind of each pointer pressed on it.
 _SOUND_LOG = """
 window.soundsStarted = [];
 window.keysSeen = [];
+window.pointersSeen = [];
 document.addEventListener('keydown', (e) => window.keysSeen.push(e.key), true);
+document.addEventListener('pointerdown', (e) => window.pointersSeen.push(e.pointerType), true);
 const playSound = HTMLMediaElement.prototype.play;
 HTMLMediaElement.prototype.play = function () {
     window.soundsStarted.push({file: this.src.replace(/.*\\//, ''),
@@ -98,16 +87,35 @@ def chromium(width=1000, height=760, pixel_ratio=1.0):
     try:
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": pixel_ratio, "mobile": False})
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": _SOUND_LOG})
         yield driver
     finally:
         driver.quit()  # chromedriver ends the browser it started, then itself
 
 
+BROWSERS = {"chromium": chromium, "firefox": firefox}
+
+
+def browser(name, width=1000, height=760, pixel_ratio=1.0):
+    """The browser of that name, headless, at a viewport of width × height CSS pixels and the
+    given pixel ratio."""
+    return BROWSERS[name](width=width, height=height, pixel_ratio=pixel_ratio)
+
+
+def empty_http_cache(driver):
+    """The browser's own HTTP cache emptied: a page comes from its server or its service worker
+    then."""
+    if isinstance(driver, Firefox):
+        driver.empty_http_cache()
+    else:
+        driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+
+
 def open_page(driver, address):
-    """Loads the page and waits until the game is ready: the invitation is shown."""
+    """Loads the page and waits until the game is ready: the invitation is shown. From then on
+    the page's sounds and the keys it is given are recorded."""
     driver.get(address)
     wait_until(lambda: text(driver, "AreaGiocoCaption"), "the page's invitation")
+    driver.execute_script(_SOUND_LOG)
 
 
 def element(driver, element_id):
@@ -136,24 +144,39 @@ def open_boxes(driver):
             modal: d.matches(':modal')}));""")
 
 
+# A pointer glides to its target, as selenium's action chains move it.
+MOVE_MS = 250
+
+
+def perform(driver, source):
+    """One input source's actions, in WebDriver's words, performed by either browser."""
+    driver.execute("actions", {"actions": [source]})
+
+
+def pointers_seen(driver):
+    """The kind of each pointer pressed on the page since this was last asked."""
+    return driver.execute_script("return window.pointersSeen.splice(0)")
+
+
+def pointer_kinds(driver):
+    """The pointers the browser's driver presses with. Firefox's WebDriver input keeps the pen
+    only as a placeholder that fails every action, so a pen's presses are Chromium's alone."""
+    return ("mouse", "touch") if isinstance(driver, Firefox) else ("mouse", "pen", "touch")
+
+
 def press(driver, target, kind="mouse", button=0):
     """A press and release at the middle of the element, as a mouse (with its button: 0 left,
     2 right), a pen or a finger makes it."""
-    if kind == "mouse":
-        actions = ActionChains(driver)
-        actions.move_to_element(target)
-        if button == 0:
-            actions.click()
-        else:
-            actions.context_click()
-        actions.perform()
-        return
-    pointer = PointerInput(POINTER_TOUCH if kind == "touch" else POINTER_PEN, kind)
-    builder = ActionBuilder(driver, mouse=pointer)
-    builder.pointer_action.move_to(target).pointer_down().pointer_up()
-    builder.perform()
+    perform(driver, {"type": "pointer", "id": kind, "parameters": {"pointerType": kind},
+                     "actions": [{"type": "pointerMove", "duration": MOVE_MS, "x": 0, "y": 0,
+                                  "origin": {ELEMENT_KEY: target.id}},
+                                 {"type": "pointerDown", "button": button},
+                                 {"type": "pointerUp", "button": button}]})
 
 
-def key(driver, name):
-    """A key, typed to whatever has the keyboard in the page."""
-    ActionChains(driver).send_keys(name).perform()
+def key(driver, name, held=()):
+    """A key, typed to whatever has the keyboard in the page, while the `held` keys are down."""
+    perform(driver, {"type": "key", "id": "keyboard", "actions": [
+        *({"type": "keyDown", "value": down} for down in held),
+        {"type": "keyDown", "value": name}, {"type": "keyUp", "value": name},
+        *({"type": "keyUp", "value": up} for up in reversed(held))]})

@@ -1,18 +1,17 @@
-"""A game played on the page in headless Chromium, as a player plays it: pointer presses on the
+"""A game played on the page in a headless browser, as a player plays it: pointer presses on the
 circle at Facile, the game's keys, and what the player reads checked on the page itself: the
 texts, the counters and their colours, the ticks, the boxes and their sounds, the records.
 
-    play_in_chromium.py PAGE_FOLDER"""
+    play.py chromium|firefox PAGE_FOLDER"""
 
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 
-from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-from web_page import (chromium, colour, element, key, open_boxes, open_page, press,  # noqa: E402
-                      served, text, wait_until)
+from web_page import (browser, colour, element, key, open_boxes, open_page,  # noqa: E402
+                      pointer_kinds, pointers_seen, press, served, text, wait_until)
 
 BLUE, NAVY, LIME, YELLOW, RED = (0, 0, 255), (0, 0, 128), (0, 255, 0), (255, 255, 0), (255, 0, 0)
 
@@ -120,13 +119,20 @@ def record_tempo(driver):
             .observe(tempo, {childList: true, characterData: true, subtree: true});""")
 
 
-def hit_until(driver, hits, pointers=("mouse", "pen", "touch")):
-    """Presses the target until Centri reads `hits`, each press by the next kind of pointer, and
-    checks the counters after each."""
+def hit_until(driver, hits, pointers=None):
+    """Presses the target until Centri reads `hits`, each press by the next kind of pointer (by
+    default every kind the browser's driver has), and checks the counters after each."""
+    pointers = pointers or pointer_kinds(driver)
+    pointers_seen(driver)
+    pressed = []
     for hit in range(int(text(driver, "Centri")) + 1, hits + 1):
-        press(driver, element(driver, "Cerchio"), kind=pointers[hit % len(pointers)])
+        pressed.append(pointers[hit % len(pointers)])
+        press(driver, element(driver, "Cerchio"), kind=pressed[-1])
         check_counters(driver, [("Centri", str(hit), band_colour(CENTRI_BANDS, hit)),
                                 ("Punteggio", str(hit * 10), BLUE)])
+    # Each press reached the page as the kind of pointer that made it.
+    seen = pointers_seen(driver)
+    assert seen == pressed, f"pressed by {pressed}, seen as {seen}"
 
 
 def close_boxes_in_turn(driver, expected, closers):
@@ -224,25 +230,15 @@ LEVEL_KEYS = [
 ]
 
 
-def type_keys(driver, held, letter):
-    actions = ActionChains(driver)
-    for modifier in held:
-        actions.key_down(modifier)
-    actions.send_keys(letter)
-    for modifier in reversed(held):
-        actions.key_up(modifier)
-    actions.perform()
-
-
 def check_access_keys(driver):
     for held, letter, level in LEVEL_KEYS:
-        type_keys(driver, held, letter)
+        key(driver, letter, held)
         wait_until(lambda: element(driver, level).is_selected(), f"{letter} to select {level}")
         assert driver.switch_to.active_element == element(driver, level), letter
     # I starts a game, S stops it: the verdict of a game without hits.
-    type_keys(driver, [], "i")
+    key(driver, "i")
     check_counters(driver, [("Tentativi", "4", BLUE), ("Tempo", "20", LIME)])
-    type_keys(driver, [Keys.ALT], "s")
+    key(driver, "s", [Keys.ALT])
     close_boxes_in_turn(driver, [[COFFEE]], [Keys.ENTER])
     sounds_started(driver)
     # The verdict closed, the window is idle and its first enabled control has the keyboard.
@@ -263,8 +259,8 @@ def check_information_and_leaving(driver):
 
 
 def main():
-    folder = Path(sys.argv[1])
-    with served(folder) as address, chromium() as driver:
+    name, folder = sys.argv[1], Path(sys.argv[2])
+    with served(folder) as address, browser(name) as driver:
         open_page(driver, address)
         for step in (check_idle_window, play_won_game_with_a_box_left_open, check_the_countdown,
                      check_records, check_access_keys, check_information_and_leaving):

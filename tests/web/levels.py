@@ -1,14 +1,14 @@
 """Each level on the page, as the player meets it: which circles are in play and in what colours,
 whether they jump by themselves every second tick, the tick's interval, and a press on a decoy.
 
-    levels_in_chromium.py PAGE_FOLDER"""
+    levels.py chromium|firefox PAGE_FOLDER"""
 
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 
-from web_page import (chromium, element, open_boxes, open_page, press, served,  # noqa: E402
+from web_page import (browser, element, open_boxes, open_page, press, served,  # noqa: E402
                       text, wait_until)
 
 # Level, decoys in play, circles jumping by themselves, tick interval in ms.
@@ -78,7 +78,7 @@ def play_level(driver, level, decoys, jumping, interval):
 
 
 def main():
-    with served(Path(sys.argv[1])) as address, chromium() as driver:
+    with served(Path(sys.argv[2])) as address, browser(sys.argv[1]) as driver:
         open_page(driver, address)
         for row in LEVELS:
             play_level(driver, *row)

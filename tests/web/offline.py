@@ -1,10 +1,10 @@
-"""The page played offline in headless Chromium: a first visit installs its worker, then the
-server is ended and the browser's own cache emptied, and a reload still brings a page that plays
-a game to its verdict, with its sound. The page is also one the browser offers to install. And a
-new build of the page reaches the player who closes the game and opens it again, its cache
-replacing the old one.
+"""The page played offline in a headless browser: a first visit, served from 127.0.0.1, installs
+its worker, then the server is ended and the browser's own cache emptied, and a reload still
+brings a page that plays a game to its verdict, with its sound. The page is also one Chromium
+offers to install (Firefox installs no page on Linux). And a new build of the page reaches the
+player who closes the game and opens it again, its cache replacing the old one.
 
-    offline_in_chromium.py PAGE_FOLDER CMAKE WEB_SOURCES"""
+    offline.py chromium|firefox PAGE_FOLDER CMAKE WEB_SOURCES"""
 
 import json
 import shutil
@@ -17,14 +17,16 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 
-from web_page import (chromium, element, open_boxes, page_server, press, text,  # noqa: E402
-                      wait_until)
+from firefox import Firefox  # noqa: E402
+from web_page import (browser, element, empty_http_cache, open_boxes, page_server,  # noqa: E402
+                      press, text, wait_until)
 
 INVITATION = "Clicca sul pulsante 'Inizia'"
 COFFEE = "Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"
 BEEP = "bell.oga"
 
-# Keeps every sound the page starts, to ask later whether its file could be read.
+# Keeps every sound the page starts, to ask later whether its file could be read. The page looks
+# the function up when it calls it, so the keeping holds from any moment before the first sound.
 _SOUNDS_KEPT = """
 window.soundsKept = [];
 const startSound = HTMLMediaElement.prototype.play;
@@ -65,12 +67,15 @@ def check_server_gone(address):
 
 
 def sound_read(driver, file):
-    """Whether the last sound started, `file`, was read whole enough to play, or why not."""
+    """Whether the last sound started, `file`, was read whole enough to play, or why not. (A
+    short sound may have played to its end already: Firefox then holds only its last frame.)"""
     return driver.execute_script("""
         const sound = window.soundsKept[window.soundsKept.length - 1];
         if (!sound || !sound.src.endsWith('/' + arguments[0])) return null;
         if (sound.error) return 'error ' + sound.error.code;
-        return sound.readyState >= HTMLMediaElement.HAVE_ENOUGH_DATA ? 'read' : null;""", file)
+        return sound.readyState >= HTMLMediaElement.HAVE_ENOUGH_DATA || sound.ended ? 'read'
+                                                                                     : null;""",
+        file)
 
 
 def play_offline(driver):
@@ -107,15 +112,28 @@ def rebuild(folder, cmake, sources, file, addition):
                     "-P", str(sources / "WriteServiceWorker.cmake")], check=True)
 
 
-def check_update(folder, cmake, sources):
-    """The page served from a folder of a site whose other page the player goes to when the
+def close_the_game(driver, address):
+    """The player opens another page of the site in a tab of its own and closes the game's tab.
+    (Only a closed tab lets the game go: Firefox keeps a page the tab has left behind, ready for
+    the Back button.)"""
+    game = driver.current_window_handle
+    driver.switch_to.new_window("tab")
+    elsewhere = driver.current_window_handle
+    driver.get(address)
+    driver.switch_to.window(game)
+    driver.close()
+    driver.switch_to.window(elsewhere)
+
+
+def check_update(name, folder, cmake, sources):
+    """The page served from a folder of a site whose other page the player keeps open when the
     game is closed: there the browser is seen to let the next build take over."""
     with tempfile.TemporaryDirectory() as scratch:
         site = Path(scratch)
         page = site / "page"
         shutil.copytree(folder, page)
         (site / "elsewhere.html").write_text("<!DOCTYPE html><title>Elsewhere</title>\n")
-        with page_server(site) as server, chromium() as driver:
+        with page_server(site) as server, browser(name) as driver:
             game = server.address + "page/"
             driver.get(game)
             wait_until(lambda: controlled(driver), "the worker to serve the page", seconds=30)
@@ -131,7 +149,7 @@ def check_update(folder, cmake, sources):
                 ".then((r) => arguments[0](!!r?.waiting))"),
                 "the next build installed", seconds=30)
             assert "the next build" not in served_text(driver, "page.css")
-            driver.get(server.address + "elsewhere.html")
+            close_the_game(driver, server.address + "elsewhere.html")
             wait_until(lambda: len(caches(driver)) == 1 and caches(driver) != first,
                        "the next build's cache alone", explain=lambda: caches(driver))
             driver.get(game)
@@ -141,25 +159,28 @@ def check_update(folder, cmake, sources):
 
 
 def main():
-    folder = Path(sys.argv[1])
-    check_update(folder, sys.argv[2], Path(sys.argv[3]))
+    name, folder = sys.argv[1], Path(sys.argv[2])
+    check_update(name, folder, sys.argv[3], Path(sys.argv[4]))
     print("ok: updated", flush=True)
-    with page_server(folder) as server, chromium() as driver:
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": _SOUNDS_KEPT})
+    with page_server(folder) as server, browser(name) as driver:
         driver.get(server.address)
         wait_until(lambda: invitation(driver) == INVITATION, "the first visit")
+        # A worker is given only to a secure context, as the player's own machine is.
+        assert driver.execute_script("return isSecureContext"), server.address
         # The worker fetches every file of the page before it takes the page over.
         wait_until(lambda: controlled(driver), "the worker to serve the page", seconds=30)
-        check_installable(driver)
-        print("ok: installed", flush=True)
+        if not isinstance(driver, Firefox):
+            check_installable(driver)
+            print("ok: installed", flush=True)
 
         server.end()
         check_server_gone(server.address)
-        driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+        empty_http_cache(driver)
         driver.refresh()
         wait_until(lambda: invitation(driver) == INVITATION, "the page offline",
                    explain=lambda: driver.execute_script("return document.body.innerText")[:200])
         assert controlled(driver)
+        driver.execute_script(_SOUNDS_KEPT)
         play_offline(driver)
         print("ok: played offline", flush=True)
 

@@ -1,15 +1,16 @@
 """The page as assistive technologies read it, from Chromium's own accessibility tree: the roles
 and names the desktop gives its controls, counters read with their numbers, the circle a button
-that presses it, a box an alert with its text that hides what it covers.
+that presses it, a box an alert with its text that hides what it covers. Only Chromium shows its
+tree to a test, through its DevTools protocol.
 
-    read_in_chromium.py PAGE_FOLDER"""
+    read.py chromium PAGE_FOLDER"""
 
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 
-from web_page import (chromium, element, open_boxes, open_page, press, served,  # noqa: E402
+from web_page import (browser, element, open_boxes, open_page, press, served,  # noqa: E402
                       wait_until)
 
 IDLE = [
@@ -43,7 +44,7 @@ def check_nodes(driver, expected, what):
 
 
 def main():
-    with served(Path(sys.argv[1])) as address, chromium() as driver:
+    with served(Path(sys.argv[2])) as address, browser(sys.argv[1]) as driver:
         open_page(driver, address)
         check_nodes(driver, IDLE, "the idle window")
         assert ("button", "Cerchio") not in roles_and_names(driver), "a hidden circle is read"

@@ -2,15 +2,15 @@
 the designed window (500 × 350 under a 19-high menu bar) scaled whole to the viewport, centred,
 and played there by touch and by pen.
 
-    scaled_in_chromium.py PAGE_FOLDER"""
+    scaled.py chromium|firefox PAGE_FOLDER"""
 
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 
-from web_page import (chromium, element, open_boxes, open_page, press, served,  # noqa: E402
-                      text, wait_until)
+from web_page import (browser, element, open_boxes, open_page, pointer_kinds,  # noqa: E402
+                      pointers_seen, press, served, text, wait_until)
 
 # Viewport width and height in CSS pixels, pixel ratio, and the pointer the game is played with.
 VIEWPORTS = [
@@ -60,18 +60,23 @@ def play(driver, unit, pointer):
     ok = driver.execute_script("return document.querySelector('dialog[open] button')")
     press(driver, ok, kind=pointer)
     wait_until(lambda: not open_boxes(driver), f"the box closed by {pointer}")
+    # Every press reached the page as the kind of pointer that made it.
+    seen = set(pointers_seen(driver))
+    assert seen == {pointer}, f"pressed by {pointer}, seen as {seen}"
 
 
 def main():
-    folder = Path(sys.argv[1])
+    name, folder = sys.argv[1], Path(sys.argv[2])
     with served(folder) as address:
         for width, height, ratio, pointer in VIEWPORTS:
-            with chromium(width, height, ratio) as driver:
+            with browser(name, width, height, ratio) as driver:
+                # A browser without a pen plays that viewport by mouse.
+                kind = pointer if pointer in pointer_kinds(driver) else "mouse"
                 open_page(driver, address)
                 assert driver.execute_script("return devicePixelRatio") == ratio
                 unit = check_scaled(driver, width, height)
-                play(driver, unit, pointer)
-                print(f"ok: {width} × {height} at {ratio}, by {pointer}", flush=True)
+                play(driver, unit, kind)
+                print(f"ok: {width} × {height} at {ratio}, by {kind}", flush=True)
 
 
 if __name__ == "__main__":
