@@ -72,15 +72,17 @@ def served(folder):
 
 
 # Records every sound the page starts, with how many boxes were open at that moment: the sound
-# must start before its box.
+# must start before its box. Each started sound is kept too, to ask later what the browser read.
 _SOUND_LOG = """
 window.soundsStarted = [];
+window.soundElements = [];
 window.keysSeen = [];
 document.addEventListener('keydown', (e) => window.keysSeen.push(e.key), true);
 const playSound = HTMLMediaElement.prototype.play;
 HTMLMediaElement.prototype.play = function () {
     window.soundsStarted.push({file: this.src.replace(/.*\\//, ''),
                                boxesOpen: document.querySelectorAll('dialog[open]').length});
+    window.soundElements.push(this);
     return playSound.call(this);
 };
 """
@@ -90,6 +92,7 @@ HTMLMediaElement.prototype.play = function () {
 def chromium(width=1000, height=760, pixel_ratio=1.0):
     """Headless Chromium at a viewport of width × height CSS pixels and the given pixel ratio."""
     options = webdriver.ChromeOptions()
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})  # the page's console
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--mute-audio",
                      "--autoplay-policy=no-user-gesture-required",
                      f"--window-size={width},{height}"):
@@ -102,6 +105,22 @@ def chromium(width=1000, height=760, pixel_ratio=1.0):
         yield driver
     finally:
         driver.quit()  # chromedriver ends the browser it started, then itself
+
+
+def console_errors(driver):
+    """The errors the browser printed on the page's console since it was last asked: a file it
+    could not read, an exception the page left uncaught."""
+    return [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+
+def sounds_heard(driver):
+    """Each sound the page has started, oldest first: its address, and what the browser made of
+    its file: "read" (enough of it to play), "error N" (the media error's code), or None while
+    it still reads."""
+    return driver.execute_script("""
+        return window.soundElements.map((sound) => ({src: sound.src,
+            read: sound.error ? 'error ' + sound.error.code
+                : sound.readyState >= HTMLMediaElement.HAVE_ENOUGH_DATA ? 'read' : null}));""")
 
 
 def open_page(driver, address):
