@@ -17,22 +17,12 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 
-from web_page import (chromium, element, open_boxes, page_server, press, text,  # noqa: E402
-                      wait_until)
+from web_page import (chromium, element, open_boxes, page_server, press,  # noqa: E402
+                      sounds_heard, text, wait_until)
 
 INVITATION = "Clicca sul pulsante 'Inizia'"
 COFFEE = "Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"
 BEEP = "bell.oga"
-
-# Keeps every sound the page starts, to ask later whether its file could be read.
-_SOUNDS_KEPT = """
-window.soundsKept = [];
-const startSound = HTMLMediaElement.prototype.play;
-HTMLMediaElement.prototype.play = function () {
-    window.soundsKept.push(this);
-    return startSound.call(this);
-};
-"""
 
 
 def invitation(driver):
@@ -66,11 +56,10 @@ def check_server_gone(address):
 
 def sound_read(driver, file):
     """Whether the last sound started, `file`, was read whole enough to play, or why not."""
-    return driver.execute_script("""
-        const sound = window.soundsKept[window.soundsKept.length - 1];
-        if (!sound || !sound.src.endsWith('/' + arguments[0])) return null;
-        if (sound.error) return 'error ' + sound.error.code;
-        return sound.readyState >= HTMLMediaElement.HAVE_ENOUGH_DATA ? 'read' : null;""", file)
+    sounds = sounds_heard(driver)
+    if not sounds or not sounds[-1]["src"].endswith("/" + file):
+        return None
+    return sounds[-1]["read"]
 
 
 def play_offline(driver):
@@ -145,7 +134,6 @@ def main():
     check_update(folder, sys.argv[2], Path(sys.argv[3]))
     print("ok: updated", flush=True)
     with page_server(folder) as server, chromium() as driver:
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": _SOUNDS_KEPT})
         driver.get(server.address)
         wait_until(lambda: invitation(driver) == INVITATION, "the first visit")
         # The worker fetches every file of the page before it takes the page over.
