@@ -126,7 +126,8 @@ def sounds_heard(driver):
 def open_page(driver, address):
     """Loads the page and waits until the game is ready: the invitation is shown."""
     driver.get(address)
-    wait_until(lambda: text(driver, "AreaGiocoCaption"), "the page's invitation")
+    wait_until(lambda: text(driver, "AreaGiocoCaption"), "the page's invitation",
+               explain=lambda: console_errors(driver))
 
 
 def element(driver, element_id):
