@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web page into build/web and serves it on this machine alone, printing its address;
-# with --build-only it only builds. Only what building the page needs is installed, and the
-# build has a folder of its own, without the tests.
+# with --build-only it only builds. The same page is also written as one file that plays from the
+# disk, build/web-single/guizzoli.html, and its place printed. Only what building the page needs
+# is installed, and the build has a folder of its own, without the tests.
 #
 #     scripts/play-web.sh [--build-only]
 set -euo pipefail
@@ -19,10 +20,11 @@ esac
 
 scripts/install-deps.sh --web
 cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DGUIZZOLI_WEB_DIR="$PWD/build/web" \
+    -DGUIZZOLI_WEB_DIR="$PWD/build/web" -DGUIZZOLI_WEB_FILE="$PWD/build/web-single/guizzoli.html" \
     -DCMAKE_TOOLCHAIN_FILE="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
-cmake --build build/web-build -j "$(nproc)" --target web_page
+cmake --build build/web-build -j "$(nproc)" --target web_page web_single_page
 echo "The page is in build/web."
+echo "As one file, to open from the disk: file://$PWD/build/web-single/guizzoli.html"
 $build_only && exit 0
 
 port=${GUIZZOLI_WEB_PORT:-8035}

@@ -3,7 +3,9 @@
 # archive: the Release build as the test command makes it and every one of its tests, from the
 # rules to GNOME's and Plasma's compositors, the accessibility bus and Orca, and the Debian
 # package built, checked by lintian and hardening-check, installed with apt and run by its
-# autopkgtest. It needs root, and asks sudo for it otherwise.
+# autopkgtest; then the WebAssembly build as the test command makes it, with Debian 13's
+# emscripten, and its tests: the rules under Node.js and the page in the browsers. It needs root,
+# and asks sudo for it otherwise.
 #
 #     scripts/test-on-debian-13.sh
 #     scripts/test-on-debian-13.sh COMMAND [ARGUMENT...]
@@ -132,6 +134,12 @@ if [ $# -gt 0 ]; then
     exit
 fi
 step "every test" "$ctest -j2"
+step "WebAssembly: the rules under Node.js, the page in the browsers" "export CCACHE_DIR=/var/cache/ccache
+    CMAKE_CXX_COMPILER_LAUNCHER=ccache cmake -S . -B build/wasm -G Ninja \\
+        -DCMAKE_BUILD_TYPE=Release -DGUIZZOLI_WERROR=ON \\
+        -DCMAKE_TOOLCHAIN_FILE=\"\$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake\"
+    cmake --build build/wasm -j2
+    ctest --test-dir build/wasm --output-on-failure -j2"
 
 if [ ${#failed[@]} -gt 0 ]; then
     printf 'FAILED on Debian 13: %s\n' "${failed[@]}" >&2

@@ -4,6 +4,12 @@
 
 #include <array>
 
+// The string helpers below come with the runtime of Debian 12's emscripten (3.1.6), which has no
+// way to ask for them; a later one (Debian 13's 3.1.69) links them only when asked.
+#ifdef EM_JS_DEPS
+EM_JS_DEPS(guizzoli_page, "$stringToUTF8,$UTF8ToString");
+#endif
+
 // The page's side of each operation: page.js defines `guizzoliPage`. Enums cross as their
 // numbers, texts as UTF-8 with their length, since a view need not end in a null.
 EM_JS(int, page_text, (int counter, char* buffer, int size),

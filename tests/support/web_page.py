@@ -58,10 +58,12 @@ def served(folder):
 
 # Records every sound the page starts, with how many boxes were open at that moment: the sound
 # must start before its box. The page looks its functions up when it calls them, so the record
-# holds from any moment before the first sound. Records too the keys the page is given and the
-# kind of each pointer pressed on it.
+# holds from any moment before the first sound. Each started sound is kept too, to ask later what
+# the browser read. Records too the keys the page is given and the kind of each pointer pressed
+# on it.
 _SOUND_LOG = """
 window.soundsStarted = [];
+window.soundElements = [];
 window.keysSeen = [];
 window.pointersSeen = [];
 document.addEventListener('keydown', (e) => window.keysSeen.push(e.key), true);
@@ -70,6 +72,7 @@ const playSound = HTMLMediaElement.prototype.play;
 HTMLMediaElement.prototype.play = function () {
     window.soundsStarted.push({file: this.src.replace(/.*\\//, ''),
                                boxesOpen: document.querySelectorAll('dialog[open]').length});
+    window.soundElements.push(this);
     return playSound.call(this);
 };
 """
@@ -79,6 +82,7 @@ HTMLMediaElement.prototype.play = function () {
 def chromium(width=1000, height=760, pixel_ratio=1.0):
     """Headless Chromium at a viewport of width × height CSS pixels and the given pixel ratio."""
     options = webdriver.ChromeOptions()
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})  # the page's console
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--mute-audio",
                      "--autoplay-policy=no-user-gesture-required",
                      f"--window-size={width},{height}"):
@@ -110,11 +114,35 @@ def empty_http_cache(driver):
         driver.execute_cdp_cmd("Network.clearBrowserCache", {})
 
 
+def console_errors(driver):
+    """The errors Chromium printed on the page's console since it was last asked: a file it
+    could not read, an exception the page left uncaught. (Marionette hands Firefox's console to
+    no client.)"""
+    return [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+
+def sounds_heard(driver):
+    """Each sound the page has started, oldest first: its address, and what the browser made of
+    its file: "read" (enough of it to play, or played to its end already: Firefox then holds only
+    its last frame), "error N" (the media error's code), or None while it still reads."""
+    return driver.execute_script("""
+        return window.soundElements.map((sound) => ({src: sound.src,
+            read: sound.error ? 'error ' + sound.error.code
+                : sound.readyState >= HTMLMediaElement.HAVE_ENOUGH_DATA || sound.ended ? 'read'
+                : null}));""")
+
+
 def open_page(driver, address):
     """Loads the page and waits until the game is ready: the invitation is shown. From then on
     the page's sounds and the keys it is given are recorded."""
     driver.get(address)
-    wait_until(lambda: text(driver, "AreaGiocoCaption"), "the page's invitation")
+    explain = None if isinstance(driver, Firefox) else lambda: console_errors(driver)
+    wait_until(lambda: text(driver, "AreaGiocoCaption"), "the page's invitation", explain=explain)
+    record_sounds(driver)
+
+
+def record_sounds(driver):
+    """From now on the page's sounds, keys and pointers are recorded (a new page forgets them)."""
     driver.execute_script(_SOUND_LOG)
 
 

@@ -19,22 +19,11 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 
 from firefox import Firefox  # noqa: E402
 from web_page import (browser, element, empty_http_cache, open_boxes, page_server,  # noqa: E402
-                      press, text, wait_until)
+                      press, record_sounds, sounds_heard, text, wait_until)
 
 INVITATION = "Clicca sul pulsante 'Inizia'"
 COFFEE = "Ti consiglio una caraffa di caffè ed un paio d'occhiali !!!"
 BEEP = "bell.oga"
-
-# Keeps every sound the page starts, to ask later whether its file could be read. The page looks
-# the function up when it calls it, so the keeping holds from any moment before the first sound.
-_SOUNDS_KEPT = """
-window.soundsKept = [];
-const startSound = HTMLMediaElement.prototype.play;
-HTMLMediaElement.prototype.play = function () {
-    window.soundsKept.push(this);
-    return startSound.call(this);
-};
-"""
 
 
 def invitation(driver):
@@ -67,15 +56,11 @@ def check_server_gone(address):
 
 
 def sound_read(driver, file):
-    """Whether the last sound started, `file`, was read whole enough to play, or why not. (A
-    short sound may have played to its end already: Firefox then holds only its last frame.)"""
-    return driver.execute_script("""
-        const sound = window.soundsKept[window.soundsKept.length - 1];
-        if (!sound || !sound.src.endsWith('/' + arguments[0])) return null;
-        if (sound.error) return 'error ' + sound.error.code;
-        return sound.readyState >= HTMLMediaElement.HAVE_ENOUGH_DATA || sound.ended ? 'read'
-                                                                                     : null;""",
-        file)
+    """Whether the last sound started, `file`, was read whole enough to play, or why not."""
+    sounds = sounds_heard(driver)
+    if not sounds or not sounds[-1]["src"].endswith("/" + file):
+        return None
+    return sounds[-1]["read"]
 
 
 def play_offline(driver):
@@ -180,7 +165,7 @@ def main():
         wait_until(lambda: invitation(driver) == INVITATION, "the page offline",
                    explain=lambda: driver.execute_script("return document.body.innerText")[:200])
         assert controlled(driver)
-        driver.execute_script(_SOUNDS_KEPT)
+        record_sounds(driver)
         play_offline(driver)
         print("ok: played offline", flush=True)
 
