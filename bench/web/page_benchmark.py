@@ -80,13 +80,13 @@ class GamePage(Page):
     def ready_for_press(self, driver):
         while True:
             state = driver.execute_script("""
-                return {boxes: document.querySelectorAll('dialog[open]').length,
+                const boxes = document.querySelectorAll('dialog[open]');
+                window.newestBox = boxes[boxes.length - 1];
+                return {box: Boolean(newestBox),
                         idle: !document.getElementById('Inizia').disabled};""")
-            if state["boxes"]:
-                key(driver, Keys.ENTER)
-                wait_until(lambda: driver.execute_script(
-                    "return document.querySelectorAll('dialog[open]').length") < state["boxes"],
-                    "a box closed")
+            if state["box"]:
+                key(driver, Keys.ENTER)  # the newest box closes; another may open in its place
+                wait_until(lambda: driver.execute_script("return !newestBox.open"), "a box closed")
             elif state["idle"]:
                 press(driver, element(driver, "Inizia"))
                 wait_until(lambda: driver.execute_script(
