@@ -20,6 +20,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "support"))
 
+from selenium.common.exceptions import ElementNotInteractableException  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
@@ -104,9 +105,13 @@ def nearest_rank(values, fraction):
 def timed_press(driver, page):
     """One press on the page's target once the page has answered everything before it; the
     press as the page saw it, or None when the press did not land on the target."""
-    page.ready_for_press(driver)
-    target = element(driver, page.target)
-    ActionChains(driver).move_to_element(target).perform()
+    while True:
+        page.ready_for_press(driver)
+        try:
+            ActionChains(driver).move_to_element(element(driver, page.target)).perform()
+            break
+        except ElementNotInteractableException:
+            pass  # the game ended meanwhile and hid its target
     before = driver.execute_script("return pressTimes.presses.length")  # answered the move
     ActionChains(driver).click().perform()
     wait_until(lambda: driver.execute_script(
