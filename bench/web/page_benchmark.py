@@ -51,7 +51,10 @@ new PerformanceObserver((list) => {
 window.addEventListener('pointerdown', (e) => {
     const press = {target: e.target.id, start: e.timeStamp, handled: performance.now()};
     pressTimes.presses.push(press);
-    requestAnimationFrame(() => setTimeout(() => { press.painted = performance.now(); }));
+    requestAnimationFrame(() => {
+        press.frame = performance.now();
+        setTimeout(() => { press.painted = performance.now(); });
+    });
 });
 """
 
@@ -174,16 +177,20 @@ def measure_presses(browser, open_browser, pages, wanted, kept):
         pressed = timed[page.name]
         durations = event_timing(pressed, reported[page.name])
         handled = [p["handled"] - p["start"] for p in pressed]
+        frame = [p["painted"] - p["frame"] for p in pressed]
         print(f"  {page.name}: {len(pressed)} presses timed, {missed[page.name]} missed the target; "
-              f"event to the handler's end p50 {statistics.median(handled):.1f} ms; Event Timing "
+              f"p50 from the event to the handler's end {statistics.median(handled):.1f} ms, "
+              f"the frame's work {statistics.median(frame):.1f} ms; Event Timing "
               f"p50 {event_timing_figure(durations, 0.5)}, p95 {event_timing_figure(durations, 0.95)}, "
               f"{sum(1 for d in durations if d)} presses reported at 16 ms or more")
         if kept:
             with open(kept / f"web-presses.{browser}.{page.name}.txt", "w") as out:
-                out.write("# event to handled, event to painted, Event Timing (0: not reported), ms\n")
+                out.write("# from the event to the handler's end, to the frame's start, to the paint;"
+                          " Event Timing (0: not reported); ms\n")
                 for each, duration in zip(pressed, durations):
-                    out.write(f"{each['handled'] - each['start']:.2f} "
-                              f"{each['painted'] - each['start']:.2f} {duration:.0f}\n")
+                    out.write(" ".join(f"{each[moment] - each['start']:.2f}"
+                                       for moment in ("handled", "frame", "painted"))
+                              + f" {duration:.0f}\n")
 
 
 def playable_in(open_browser, page, address):
