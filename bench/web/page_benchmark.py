@@ -34,10 +34,12 @@ BLOCK = 10  # presses on one page before the other's turn, so that the load fall
 COLD_LOADS = 7
 
 # Installed in a page once it is loaded: every press on the page with its event's time, the end of
-# the page's handling (this listener, on the window, runs after the target's own), and the next
-# paint, the moment a task queued from the next frame's animation callback runs, after that frame
-# has been painted. Beside it, what the browser's Event Timing reports of the same presses: it
-# reports only those that took 16 ms or more, in steps of 8 ms.
+# the page's handling (this listener, on the window, runs after the target's own), and its paint:
+# the first frame after the handler in which the page has changed, its animation callback, and
+# the moment a task queued from that callback runs, after the frame has been painted. A page that
+# put its change off to a later task is timed to the frame that shows it. Beside it, what the
+# browser's Event Timing reports of the same presses: only those that took 16 ms or more, in
+# steps of 8 ms.
 _PRESS_TIMES = """
 const aimed = arguments[0];
 window.pressTimes = {presses: [], reported: []};
@@ -48,13 +50,30 @@ new PerformanceObserver((list) => {
         }
     }
 }).observe({type: 'event', durationThreshold: 16, buffered: true});
+// A change is what shows: an attribute written again with the value it had is none.
+let changed = false;
+new MutationObserver((records) => {
+    changed ||= records.some((r) => r.type !== 'attributes'
+                                    || r.oldValue !== r.target.getAttribute(r.attributeName));
+}).observe(document.body, {subtree: true, childList: true, attributes: true,
+                           attributeOldValue: true, characterData: true});
+window.addEventListener('pointerdown', () => { changed = false; }, {capture: true});
 window.addEventListener('pointerdown', (e) => {
     const press = {target: e.target.id, start: e.timeStamp, handled: performance.now()};
     pressTimes.presses.push(press);
-    requestAnimationFrame(() => {
+    if (press.target !== aimed) {
+        press.painted = null; // not timed: nothing to wait for
+        return;
+    }
+    const paintOnceChanged = () => requestAnimationFrame(() => {
+        if (!changed) {
+            paintOnceChanged();
+            return;
+        }
         press.frame = performance.now();
         setTimeout(() => { press.painted = performance.now(); });
     });
+    paintOnceChanged();
 });
 """
 
@@ -64,7 +83,8 @@ class Page:
     a press would be taken."""
 
     def __init__(self, name, folder, target, playable_mark):
-        self.name, self.folder, self.target, self.playable_mark = name, folder, target, playable_mark
+        self.name, self.folder, self.target = name, folder, target
+        self.playable_mark = playable_mark
 
     def prepare(self, driver):
         """Whatever the page needs before its target can be pressed."""
@@ -105,6 +125,10 @@ def nearest_rank(values, fraction):
     return ordered[max(0, math.ceil(fraction * len(ordered)) - 1)]
 
 
+def percentiles(values):
+    return f"p50 {statistics.median(values):.1f} ms p95 {nearest_rank(values, 0.95):.1f} ms"
+
+
 def timed_press(driver, page):
     """One press on the page's target once the page has answered everything before it; the
     press as the page saw it, or None when the press did not land on the target."""
@@ -117,9 +141,10 @@ def timed_press(driver, page):
             pass  # the game ended meanwhile and hid its target
     before = driver.execute_script("return pressTimes.presses.length")  # answered the move
     ActionChains(driver).click().perform()
-    wait_until(lambda: driver.execute_script(
-        "const p = pressTimes.presses; return p.length > arguments[0] && 'painted' in p[p.length - 1]",
-        before), f"the {page.name}'s press painted", seconds=5)
+    wait_until(lambda: driver.execute_script("""
+        const p = pressTimes.presses;
+        return p.length > arguments[0] && 'painted' in p[p.length - 1];""", before),
+        f"the {page.name}'s press painted", seconds=5)
     pressed = driver.execute_script("return pressTimes.presses[pressTimes.presses.length - 1]")
     return pressed if pressed["target"] == page.target else None
 
@@ -167,26 +192,26 @@ def measure_presses(browser, open_browser, pages, wanted, kept):
         reported = {page.name: drivers[page.name].execute_script("return pressTimes.reported")
                     for page in pages}
 
-    to_paint = {name: [p["painted"] - p["start"] for p in pressed] for name, pressed in timed.items()}
-    game, reference = (to_paint[page.name] for page in pages)
-    print(f"web press to paint, {browser}: game p50 {statistics.median(game):.1f} ms "
-          f"p95 {nearest_rank(game, 0.95):.1f} ms, reference p50 {statistics.median(reference):.1f} ms "
-          f"p95 {nearest_rank(reference, 0.95):.1f} ms, "
+    game, reference = ([p["painted"] - p["start"] for p in timed[page.name]] for page in pages)
+    print(f"web press to paint, {browser}: game {percentiles(game)}, "
+          f"reference {percentiles(reference)}, "
           f"ratio {statistics.median(game) / statistics.median(reference):.2f}")
     for page in pages:
         pressed = timed[page.name]
         durations = event_timing(pressed, reported[page.name])
         handled = [p["handled"] - p["start"] for p in pressed]
         frame = [p["painted"] - p["frame"] for p in pressed]
-        print(f"  {page.name}: {len(pressed)} presses timed, {missed[page.name]} missed the target; "
+        print(f"  {page.name}: {len(pressed)} presses timed, "
+              f"{missed[page.name]} missed the target; "
               f"p50 from the event to the handler's end {statistics.median(handled):.1f} ms, "
               f"the frame's work {statistics.median(frame):.1f} ms; Event Timing "
-              f"p50 {event_timing_figure(durations, 0.5)}, p95 {event_timing_figure(durations, 0.95)}, "
+              f"p50 {event_timing_figure(durations, 0.5)}, "
+              f"p95 {event_timing_figure(durations, 0.95)}, "
               f"{sum(1 for d in durations if d)} presses reported at 16 ms or more")
         if kept:
             with open(kept / f"web-presses.{browser}.{page.name}.txt", "w") as out:
-                out.write("# from the event to the handler's end, to the frame's start, to the paint;"
-                          " Event Timing (0: not reported); ms\n")
+                out.write("# from the event to the handler's end, to the frame's start, to the"
+                          " paint; Event Timing (0: not reported); ms\n")
                 for each, duration in zip(pressed, durations):
                     out.write(" ".join(f"{each[moment] - each['start']:.2f}"
                                        for moment in ("handled", "frame", "painted"))
