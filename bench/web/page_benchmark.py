@@ -30,6 +30,10 @@ from web_page import chromium, element, key, press, served, wait_until  # noqa: 
 # a fresh driver (a new profile: nothing cached from an earlier visit).
 BROWSERS = [("Chromium", chromium)]
 
+# Both pages at the viewport where the game is drawn at its designed size, one CSS pixel to the
+# designed unit (500 × 350 under a menu bar of 19), as the desktop's window is: larger, it would
+# paint more pixels than the reference for each press.
+VIEWPORT = {"width": 500, "height": 369}
 BLOCK = 10  # presses on one page before the other's turn, so that the load falls on both alike
 COLD_LOADS = 7
 
@@ -168,7 +172,7 @@ def measure_presses(browser, open_browser, pages, wanted, kept):
         drivers = {}
         for page in pages:
             address = stack.enter_context(served(page.folder))
-            driver = stack.enter_context(open_browser())
+            driver = stack.enter_context(open_browser(**VIEWPORT))
             driver.get(address)
             wait_until(lambda: driver.execute_script(
                 "return performance.getEntriesByName(arguments[0]).length", page.playable_mark),
@@ -221,7 +225,7 @@ def measure_presses(browser, open_browser, pages, wanted, kept):
 def playable_in(open_browser, page, address):
     """From the navigation's start to the later of the page's playable mark and its first
     contentful paint, on a fresh profile: nothing cached, no worker."""
-    with open_browser() as driver:
+    with open_browser(**VIEWPORT) as driver:
         driver.get(address)
         return wait_until(lambda: driver.execute_script("""
             const mark = performance.getEntriesByName(arguments[0])[0];
