@@ -20,15 +20,19 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "support"))
 
-from selenium.common.exceptions import ElementNotInteractableException  # noqa: E402
-from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 from web_page import chromium, element, key, press, served, wait_until  # noqa: E402
 
+try:
+    from firefox import firefox  # noqa: E402  the tests' driver of headless Firefox, once there
+except ImportError:
+    firefox = None
+
 # Each browser the page is measured in: its name in the lines, and a context manager that gives
-# a fresh driver (a new profile: nothing cached from an earlier visit).
-BROWSERS = [("Chromium", chromium)]
+# a fresh driver (a new profile: nothing cached from an earlier visit), None where the tests have
+# no driver for it.
+BROWSERS = [("Chromium", chromium), ("Firefox", firefox)]
 
 # Both pages at the viewport where the game is drawn at its designed size, one CSS pixel to the
 # designed unit (500 × 350 under a menu bar of 19), as the desktop's window is: larger, it would
@@ -133,18 +137,28 @@ def percentiles(values):
     return f"p50 {statistics.median(values):.1f} ms p95 {nearest_rank(values, 0.95):.1f} ms"
 
 
+def pointer(driver, actions):
+    """The mouse's actions, in WebDriver's words, which either browser's driver performs."""
+    driver.execute("actions", {"actions": [{"type": "pointer", "id": "mouse",
+                                            "parameters": {"pointerType": "mouse"},
+                                            "actions": actions}]})
+
+
 def timed_press(driver, page):
     """One press on the page's target once the page has answered everything before it; the
     press as the page saw it, or None when the press did not land on the target."""
     while True:
         page.ready_for_press(driver)
-        try:
-            ActionChains(driver).move_to_element(element(driver, page.target)).perform()
+        spot = driver.execute_script("""
+            const place = document.getElementById(arguments[0]).getBoundingClientRect();
+            return place.width && [Math.round(place.x + place.width / 2),
+                                   Math.round(place.y + place.height / 2)];""", page.target)
+        if spot:  # else the game ended meanwhile and hid its target
             break
-        except ElementNotInteractableException:
-            pass  # the game ended meanwhile and hid its target
+    pointer(driver, [{"type": "pointerMove", "duration": 0, "origin": "viewport",
+                      "x": spot[0], "y": spot[1]}])
     before = driver.execute_script("return pressTimes.presses.length")  # answered the move
-    ActionChains(driver).click().perform()
+    pointer(driver, [{"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}])
     wait_until(lambda: driver.execute_script("""
         const p = pressTimes.presses;
         return p.length > arguments[0] && 'painted' in p[p.length - 1];""", before),
@@ -259,17 +273,20 @@ def main():
 
     playable = {}
     for browser, open_browser in BROWSERS:
+        if not open_browser:
+            print(f"web press to paint, {browser}: not measured, no driver in tests/support")
+            continue
         measure_presses(browser, open_browser, pages, wanted, kept)
         playable[browser] = measure_playable(open_browser, pages)
 
     files = [f for f in sorted(page_folder.rglob("*")) if f.is_file()]
     sounds = page_folder / "sounds"
     without_sounds = gzip_kilobytes([f for f in files if sounds not in f.parents])
-    first, *others = BROWSERS
-    game, reference = playable[first[0]]
+    first, *others = playable
+    game, reference = playable[first]
     print(f"web page: {without_sounds:.1f} KB gzip without sounds, {gzip_kilobytes(files):.1f} KB "
           f"with, playable in {game:.0f} ms, reference {reference:.0f} ms")
-    for browser, _ in others:
+    for browser in others:
         game, reference = playable[browser]
         print(f"  playable in {browser}: {game:.0f} ms, reference {reference:.0f} ms")
 
