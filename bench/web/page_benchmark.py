@@ -29,9 +29,9 @@ try:
 except ImportError:
     firefox = None
 
-# Each browser the page is measured in: its name in the lines, and a context manager that gives
-# a fresh driver (a new profile: nothing cached from an earlier visit), None where the tests have
-# no driver for it.
+# Each browser the page is measured in: its name in the lines, and what opens it, a function whose
+# context holds a fresh driver (a new profile: nothing cached from an earlier visit); None where
+# the tests have no driver for it.
 BROWSERS = [("Chromium", chromium), ("Firefox", firefox)]
 
 # Both pages at the viewport where the game is drawn at its designed size, one CSS pixel to the
