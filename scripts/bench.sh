@@ -2,10 +2,58 @@
 # Builds a release build in build/bench and runs every benchmark, each figure beside its
 # reference, under an X server of its own. Not a test: nothing here passes or fails on a time.
 # The results are printed and kept in build/bench/results/ (docs/performance.md explains them).
+# With --web-only only the web page's section runs, with no X server, its results kept in
+# build/bench/results-web/.
+#
+#     scripts/bench.sh [--web-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+web_only=false
+case "${1-}" in
+--web-only) web_only=true ;;
+'') ;;
+*)
+    echo "usage: $0 [--web-only]" >&2
+    exit 2
+    ;;
+esac
+
+section() {
+    printf '\n== %s\n' "$1"
+}
+
+machine_section() {
+    section "Machine"
+    echo "processors: $(nproc); $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')"
+    echo "Qt: $(pkg-config --modversion Qt6Core)"
+    echo "load at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
+}
+
+# The page built as scripts/play-web.sh --build-only builds it, into build/web, and measured
+# beside the reference page in headless browsers; the build's own output is kept apart.
+web_page_section() {
+    section "7. The web page (bench/web/page_benchmark.py build/web bench/web/reference 100)"
+    if ! bash scripts/play-web.sh --build-only >"$results/web-build.txt" 2>&1; then
+        echo "web page: not measured, the page did not build ($results/web-build.txt)"
+        return
+    fi
+    /usr/bin/python3 bench/web/page_benchmark.py build/web bench/web/reference 100 "$results" ||
+        echo "web page: not measured, the benchmark failed"
+}
+
 scripts/install-deps.sh
+if $web_only; then
+    results=build/bench/results-web
+    rm -rf "$results"
+    mkdir -p "$results"
+    {
+        machine_section
+        web_page_section
+        section "Load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+    } 2>&1 | tee "$results/summary.txt"
+    exit
+fi
 # Only the press-to-screen benchmark presses through XTEST, so only this script installs it.
 scripts/install-deps.sh libxcb-xtest0-dev
 
@@ -27,15 +75,8 @@ start_x_server "$work" 1280x1024x24
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-section() {
-    printf '\n== %s\n' "$1"
-}
-
 {
-    section "Machine"
-    echo "processors: $(nproc); $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')"
-    echo "Qt: $(pkg-config --modversion Qt6Core)"
-    echo "load at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
+    machine_section
 
     section "1. Countdown fidelity (countdown_fidelity 3)"
     "$tools/countdown_fidelity" 3
@@ -78,6 +119,8 @@ section() {
             "$tools/press_to_screen" 120 "$results/press-to-screen.$desktop.txt" ||
             echo "press to screen, $desktop: not measured, the benchmark failed"
     done
+
+    web_page_section
 
     section "Load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 } 2>&1 | tee "$results/summary.txt"

@@ -327,6 +327,8 @@ var Module = {
         running = true;
         Module._guizzoli_create();
         buttons[0].focus();
+        // From here a press is taken: the web benchmark's time to a playable page ends here.
+        performance.mark('guizzoli-playable');
     },
 };
 
