@@ -111,28 +111,49 @@ NotificationBox* NotificationBox::newest() {
 void NotificationBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     centreOnScreen();
+    // Mutter may frame the box around where it stands, which moves nothing: its first exposure,
+    // framed, is the moment that always comes.
+    if (windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+    }
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
 
 bool NotificationBox::event(QEvent* event) {
     const bool handled = QDialog::event(event);
-    // An X11 window manager frames the box once it is shown, and tells the frame as it moves
-    // the box into it: centred without its frame, the box would stand half a title bar too high.
-    // A box the player has dragged keeps its frame, and its place.
-    if ((event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) && isVisible() &&
-        windowHandle() != nullptr && windowHandle()->frameMargins() != centredWithFrame_) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) {
+        settleInFrame();
+    }
+    return handled;
+}
+
+bool NotificationBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        settleInFrame();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void NotificationBox::settleInFrame() {
+    if (!isVisible() || windowHandle() == nullptr) {
+        return;
+    }
+    // An X11 window manager frames the box once it is shown: centred without its frame, the box
+    // would stand half a title bar too high. A box the player has dragged keeps its frame, and
+    // its place.
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame != centredWithFrame_) {
         centreOnScreen();
     }
     // A box that is not modal takes the keyboard as it is mapped, by most window managers'
     // choice; Mutter 48.7 on X11 leaves it with the window. So a box placed in its frame and
     // still without the keyboard asks for it once, as a modal dialog would have at once.
-    if (event->type() == QEvent::Move && isVisible() && !isActiveWindow() && !activationAsked_ &&
-        windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
+    if (!frame.isNull() && !isActiveWindow() && !activationAsked_) {
         activationAsked_ = true;
         activateWindow();
     }
-    return handled;
 }
 
 void NotificationBox::centreOnScreen() {

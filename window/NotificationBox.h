@@ -26,9 +26,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void centreOnScreen();
+    void settleInFrame();
 
     QString text_;
     QLabel* label_;
