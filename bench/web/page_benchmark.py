@@ -12,6 +12,7 @@ PRESSES timed on each page in each browser, 100 unless given; every press is kep
 RESULTS_FOLDER when given."""
 
 import contextlib
+import functools
 import gzip
 import math
 import statistics
@@ -22,17 +23,14 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "support"
 
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
+from firefox import firefox  # noqa: E402
 from web_page import chromium, element, key, press, served, wait_until  # noqa: E402
 
-try:
-    from firefox import firefox  # noqa: E402  the tests' driver of headless Firefox, once there
-except ImportError:
-    firefox = None
-
-# Each browser the page is measured in: its name in the lines, and what opens it, a function whose
-# context holds a fresh driver (a new profile: nothing cached from an earlier visit); None where
-# the tests have no driver for it.
-BROWSERS = [("Chromium", chromium), ("Firefox", firefox)]
+# Firefox rounds a page's clock to whole milliseconds, which would hide the gap between the pages:
+# its full precision is asked for.
+BROWSERS = [("Chromium", chromium),
+            ("Firefox", functools.partial(
+                firefox, preferences={"privacy.reduceTimerPrecision": False}))]
 
 # Both pages at the viewport where the game is drawn at its designed size, one CSS pixel to the
 # designed unit (500 × 350 under a menu bar of 19), as the desktop's window is: larger, it would
@@ -273,9 +271,6 @@ def main():
 
     playable = {}
     for browser, open_browser in BROWSERS:
-        if not open_browser:
-            print(f"web press to paint, {browser}: not measured, no driver in tests/support")
-            continue
         measure_presses(browser, open_browser, pages, wanted, kept)
         playable[browser] = measure_playable(open_browser, pages)
 

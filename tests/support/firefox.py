@@ -243,12 +243,14 @@ def _session(profile):
 
 
 @contextlib.contextmanager
-def firefox(width, height, pixel_ratio=1.0):
+def firefox(width, height, pixel_ratio=1.0, preferences=None):
     """Headless Firefox on a fresh profile in a temporary folder, its viewport width × height CSS
-    pixels at the given pixel ratio; ended by its process id, its profile removed."""
+    pixels at the given pixel ratio, with the given preferences besides the tests' own; ended by
+    its process id, its profile removed."""
     profile = tempfile.mkdtemp(prefix="guizzoli-firefox-")
     # Port 0: Marionette takes a free port and says which in the profile.
-    chosen = {**PREFERENCES, "marionette.port": 0, "layout.css.devPixelsPerPx": str(pixel_ratio)}
+    chosen = {**PREFERENCES, "marionette.port": 0, "layout.css.devPixelsPerPx": str(pixel_ratio),
+              **(preferences or {})}
     with open(os.path.join(profile, "user.js"), "w") as prefs:
         for name, value in chosen.items():
             prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
