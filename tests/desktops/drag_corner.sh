@@ -68,20 +68,18 @@ case $desktop in
             tail -n 1
     }
     configured_since() { [ "$(trace_lines | grep -c 'xdg_toplevel@[0-9]*\.configure(')" -gt "$1" ]; }
-    keyboard_entries() { trace_lines | grep -c 'wl_keyboard@[0-9]*\.enter(' || true; }
+    keyboard_entries='^\[ *[0-9.]*\] wl_keyboard@[0-9]*\.enter('
     # The compositor's resize is over once it configures the window with the states it had at
     # rest, or gives it back the keyboard that it took for the drag (Mutter 48, whose last
     # configures keep the states of the drag), after $1 entries of the keyboard.
-    drag_over() {
-        [ "$(last_configured_states)" = "$resting_states" ] || [ "$(keyboard_entries)" -gt "$1" ]
-    }
+    drag_over() { [ "$(last_configured_states)" = "$resting_states" ] || grew "$keyboard_entries" "$1"; }
     # Drags the corner, pressed one pixel past the inside's last column and row, where Qt's border
     # is on Mutter and KWin's on KWin, and waits until the compositor has configured the window
     # for the drag and then for its end. A drag that reaches no border fails the case.
     drag_corner() {
         local configured entered
         configured=$(trace_lines | grep -c 'xdg_toplevel@[0-9]*\.configure(') || true
-        entered=$(keyboard_entries)
+        entered=$(count "$keyboard_entries")
         drag_from_point $((screen_left + inside_x + 500)) $((screen_top + inside_y + 368))
         wait_for configured_since "$configured" || { echo "the drag did not resize the window"; return 1; }
         wait_for drag_over "$entered" || { echo "the compositor never ended the drag"; return 1; }
